@@ -1,0 +1,20 @@
+# Runs one headless driver script in a fresh data folder; if a file NAME.expected sits beside the
+# script, every one of its lines must appear in the driver's output.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${BRAWLER} --headless --data-dir ${WORK} --seed 1 --script ${SCRIPT}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+message("${out}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "driver exited with ${rc}: ${err}")
+endif()
+string(REGEX REPLACE "\\.txt$" ".expected" expected ${SCRIPT})
+if(EXISTS ${expected})
+  file(STRINGS ${expected} lines)
+  foreach(line ${lines})
+    string(FIND "${out}" "${line}" pos)
+    if(pos EQUAL -1)
+      message(FATAL_ERROR "expected line not in output: ${line}")
+    endif()
+  endforeach()
+endif()
