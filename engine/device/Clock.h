@@ -26,6 +26,8 @@ struct DateTime {
   static DateTime FromTicks(int64_t ticks);
   // Throws std::invalid_argument for a date or time that does not exist (year outside 1..9999).
   static DateTime FromFields(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+  bool operator==(const DateTime&) const = default;
 };
 
 // The clock the game reads: local date and time, and a monotonic real time for real-time waits.

@@ -64,6 +64,9 @@ class Prefs {
   explicit Prefs(const PrefRegistry* registry = nullptr);
   // A store bound to `path`, loaded from it at once.
   explicit Prefs(std::string path, const PrefRegistry* registry = nullptr, FileOps* ops = nullptr);
+  // Two stores bound to one file would write over each other.
+  Prefs(const Prefs&) = delete;
+  Prefs& operator=(const Prefs&) = delete;
 
   // Binds the store to `path` and replaces its content with the file's. A damaged file is moved aside
   // to `path`.damaged-N with a message on stderr, never written over.
