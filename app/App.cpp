@@ -1,10 +1,117 @@
 #include "app/App.h"
 
+#include <SDL.h>
+
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/Driver.h"
+#include "app/Window.h"
+#include "content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/StoreFlush.h"
 
 namespace app {
-int Main(int argc, char** argv) {
-  std::fprintf(stderr, "brawler: not yet runnable\n");
-  return 1;
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::string dataDir;
+  std::string script;
+  std::string contentDir;
+  uint64_t seed = 1;
+  float frameTime = 1.f / 60;
+};
+
+int Usage(const char* message) {
+  std::fprintf(stderr,
+               "%s\nusage: brawler [--data-dir DIR] [--content-dir DIR]\n"
+               "       brawler --headless [--data-dir DIR] [--seed N] [--frame-time S] --script FILE|-\n",
+               message);
+  return 2;
 }
+
+}  // namespace
+
+void StartGame(engine::World& world) {
+  world.Get<engine::StoreFlush>();
+  content::RegisterAll(world);
+  world.LoadSceneNow("Menu");
+}
+
+void QuitGame(engine::World& world) {
+  world.NotifyQuit();
+  engine::Prefs::Global().SaveNow();
+}
+
+int Main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](const char* name) -> std::string {
+      if (i + 1 >= argc) throw std::runtime_error(std::string(name) + " needs a value");
+      return argv[++i];
+    };
+    try {
+      if (a == "--headless") o.headless = true;
+      else if (a == "--data-dir") o.dataDir = value("--data-dir");
+      else if (a == "--content-dir") o.contentDir = value("--content-dir");
+      else if (a == "--script") o.script = value("--script");
+      else if (a == "--seed") o.seed = std::stoull(value("--seed"));
+      else if (a == "--frame-time") o.frameTime = std::stof(value("--frame-time"));
+      else if (!HandleWindowOption(argc, argv, i)) return Usage(("unknown option " + a).c_str());
+    } catch (const std::exception& e) {
+      return Usage(e.what());
+    }
+  }
+  if (o.frameTime <= 0 || o.frameTime > 1) return Usage("--frame-time must be in (0, 1]");
+  if (!o.dataDir.empty()) engine::DataFolder::Global().SetRoot(o.dataDir);
+  if (!o.contentDir.empty()) content::SetContentDir(o.contentDir);
+  if (!engine::DataFolder::Global().Ensure()) {
+    std::fprintf(stderr, "brawler: cannot create the data folder %s\n", engine::DataFolder::Global().root().c_str());
+    return 1;
+  }
+  engine::Prefs::Global().Load(engine::DataFolder::Global().PathOf("prefs.json"));
+
+  if (!o.headless) {
+    if (!o.script.empty()) return Usage("--script needs --headless");
+    return RunWindow();
+  }
+  if (o.script.empty()) return Usage("--headless needs --script FILE (or - for standard input)");
+
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::World world(o.seed);
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (o.script != "-") {
+    file.open(o.script);
+    if (!file) {
+      std::fprintf(stderr, "brawler: cannot open script %s\n", o.script.c_str());
+      return 2;
+    }
+    in = &file;
+  }
+  try {
+    StartGame(world);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "brawler: start-up failed: %s\n", e.what());
+    return 1;
+  }
+  DriverContext ctx{world, std::cout, o.frameTime, nullptr};
+  ctx.frames = [&](int n) {
+    for (int i = 0; i < n; ++i) world.Tick(o.frameTime);
+  };
+  int rc = RunScript(ctx, *in, o.script == "-" ? "stdin" : o.script);
+  std::cout.flush();
+  if (rc == 0) QuitGame(world);
+  return rc;
+}
+
 }  // namespace app

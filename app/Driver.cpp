@@ -1,0 +1,173 @@
+#include "app/Driver.h"
+
+#include <charconv>
+#include <functional>
+#include <iostream>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "app/Dump.h"
+#include "engine/core/World.h"
+#include "engine/storage/Prefs.h"
+
+namespace app {
+
+namespace {
+
+std::map<std::string, Command>& Commands() {
+  static std::map<std::string, Command> commands;
+  return commands;
+}
+
+void NeedArgs(const std::vector<std::string>& args, size_t n, const char* usage) {
+  if (args.size() != n) throw ScriptError(std::string("usage: ") + usage);
+}
+
+int ParseInt(const std::string& s) {
+  int v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size()) throw ScriptError("not an integer: '" + s + "'");
+  return v;
+}
+
+float ParseFloat(const std::string& s) {
+  float v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size()) throw ScriptError("not a number: '" + s + "'");
+  return v;
+}
+
+struct Quit {};
+
+// The core commands; subsystems add theirs from their own files.
+const bool registered = [] {
+  RegisterCommand("scene", [](DriverContext& c, const std::vector<std::string>& a) {
+    NeedArgs(a, 1, "scene NAME");
+    if (!c.world.HasScene(a[0])) throw ScriptError("no scene named '" + a[0] + "'");
+    c.world.LoadSceneNow(a[0]);
+  });
+  RegisterCommand("frames", [](DriverContext& c, const std::vector<std::string>& a) {
+    NeedArgs(a, 1, "frames N");
+    int n = ParseInt(a[0]);
+    if (n < 0) throw ScriptError("frames must not be negative");
+    c.frames(n);
+  });
+  RegisterCommand("seconds", [](DriverContext& c, const std::vector<std::string>& a) {
+    NeedArgs(a, 1, "seconds S");
+    float s = ParseFloat(a[0]);
+    if (s < 0) throw ScriptError("seconds must not be negative");
+    c.frames(static_cast<int>(s / c.frameTime + 0.5f));
+  });
+  RegisterCommand("timescale", [](DriverContext& c, const std::vector<std::string>& a) {
+    NeedArgs(a, 1, "timescale X");
+    engine::Time::SetTimeScale(ParseFloat(a[0]));
+  });
+  RegisterCommand("set", [](DriverContext& c, const std::vector<std::string>& a) {
+    NeedArgs(a, 3, "set int|float|string KEY VALUE");
+    auto& prefs = engine::Prefs::Global();
+    if (a[0] == "int") prefs.SetInt(a[1], ParseInt(a[2]));
+    else if (a[0] == "float") prefs.SetFloat(a[1], ParseFloat(a[2]));
+    else if (a[0] == "string") prefs.SetString(a[1], a[2]);
+    else throw ScriptError("set: type must be int, float or string, not '" + a[0] + "'");
+  });
+  RegisterCommand("delete", [](DriverContext&, const std::vector<std::string>& a) {
+    NeedArgs(a, 1, "delete KEY");
+    engine::Prefs::Global().DeleteKey(a[0]);
+  });
+  RegisterCommand("dump", [](DriverContext& c, const std::vector<std::string>& a) {
+    if (a.empty()) throw ScriptError("usage: dump WHAT");
+    auto it = Commands().find("dump " + a[0]);
+    if (it == Commands().end()) throw ScriptError("unknown dump '" + a[0] + "'");
+    it->second(c, std::vector<std::string>(a.begin() + 1, a.end()));
+  });
+  RegisterCommand("dump prefs", [](DriverContext& c, const std::vector<std::string>&) {
+    c.out << engine::Prefs::Global().Dump();
+  });
+  RegisterCommand("dump tree", [](DriverContext& c, const std::vector<std::string>&) { c.out << DumpTree(c.world); });
+  RegisterCommand("dump hash", [](DriverContext& c, const std::vector<std::string>&) {
+    c.out << "hash\t" << StateHash(c.world) << "\n";
+  });
+  RegisterCommand("call", [](DriverContext& c, const std::vector<std::string>& a) {
+    NeedArgs(a, 2, "call OBJECT METHOD");
+    engine::GameObject* obj = c.world.FindAny(a[0]);
+    if (!obj) throw ScriptError("no object named '" + a[0] + "'");
+    bool any = false;
+    for (auto& comp : obj->components())
+      if (comp->HasMethod(a[1])) {
+        comp->CallMethod(a[1]);
+        any = true;
+        break;
+      }
+    if (!any) throw ScriptError("no component of '" + a[0] + "' has a method '" + a[1] + "'");
+  });
+  RegisterCommand("save", [](DriverContext&, const std::vector<std::string>&) {
+    if (!engine::Prefs::Global().SaveNow()) throw ScriptError("the store could not be saved");
+  });
+  RegisterCommand("quit", [](DriverContext&, const std::vector<std::string>&) { throw Quit{}; });
+  RegisterCommand("echo", [](DriverContext& c, const std::vector<std::string>& a) {
+    for (size_t i = 0; i < a.size(); ++i) c.out << (i ? " " : "") << a[i];
+    c.out << "\n";
+  });
+  return true;
+}();
+
+}  // namespace
+
+void RegisterCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
+
+std::vector<std::string> SplitWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::string cur;
+  bool quoted = false, any = false;
+  for (char ch : line) {
+    if (ch == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if (!quoted && (ch == ' ' || ch == '\t')) {
+      if (any) words.push_back(std::move(cur));
+      cur.clear();
+      any = false;
+    } else {
+      cur += ch;
+      any = true;
+    }
+  }
+  if (quoted) throw ScriptError("unclosed quote");
+  if (any) words.push_back(std::move(cur));
+  return words;
+}
+
+int RunScript(DriverContext& ctx, std::istream& script, const std::string& scriptName) {
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t hash = line.find('#');
+    if (hash != std::string::npos && line.find('"') == std::string::npos) line.resize(hash);
+    auto where = [&] { return scriptName + ":" + std::to_string(number) + ": "; };
+    try {
+      std::vector<std::string> words = SplitWords(line);
+      if (words.empty()) continue;
+      auto it = Commands().find(words[0]);
+      if (it == Commands().end() || words[0].find(' ') != std::string::npos)
+        throw ScriptError("unknown command '" + words[0] + "'");
+      it->second(ctx, std::vector<std::string>(words.begin() + 1, words.end()));
+    } catch (const Quit&) {
+      return 0;
+    } catch (const ScriptError& e) {
+      ctx.out.flush();
+      std::cerr << where() << e.what() << "\n";
+      return 2;
+    } catch (const std::exception& e) {
+      ctx.out.flush();
+      std::cerr << where() << "error: " << e.what() << "\n";
+      return 2;
+    }
+  }
+  return 0;
+}
+
+}  // namespace app
