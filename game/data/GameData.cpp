@@ -1,0 +1,45 @@
+#include "game/data/GameData.h"
+
+#include <system_error>
+
+#include "game/data/AssetFile.h"
+
+namespace game {
+
+std::string ReadWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw DataError("cannot open " + file.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw DataError("cannot read " + file.string());
+  return text.str();
+}
+
+void WriteFileReplacing(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::path temp = file;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) throw DataError("cannot write " + temp.string());
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, file, ec);
+  if (ec) throw DataError("cannot replace " + file.string() + ": " + ec.message());
+}
+
+GameData LoadGameData(const std::filesystem::path& dir) {
+  GameData data;
+  ForEachAsset(data, [&](const char* name, auto& asset) { ReadAssetFile(dir / name, asset); });
+  return data;
+}
+
+void WriteGameData(const GameData& data, const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) throw DataError("cannot create the data folder " + dir.string() + ": " + ec.message());
+  ForEachAsset(data, [&](const char* name, const auto& asset) { WriteFileReplacing(dir / name, AssetText(asset)); });
+}
+
+}  // namespace game

@@ -1,0 +1,108 @@
+// Data files: the asset set written and read back, and the errors of a damaged file.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "TempFolder.h"
+#include "game/data/AssetFile.h"
+#include "game/data/GameData.h"
+
+namespace game {
+namespace {
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+GameData Sample() {
+  GameData data;
+  data.dA1.Level = {{120, 23.5f, 2.2f, 1.3f, 0.4f}, {0.1f, 1e-7f, 3.4028235e38f, -0.0f, 16777217.0f}};
+  data.dA1.design = data.dA1.Level.back();
+  data.dPlayer.avatar_Player = "hero \"one\"\n";
+  data.DLevel_Normal.resize(2);
+  data.DLevel_Normal[1].wave2 = {{3, {{1, 2, 11, 13}, {4, 1, 12, 12}}}};
+  data.dMission_List[13].Loai1 = {{3, "Chia sẻ trò chơi", 0, 0, 0, 0, 5, 0, 0, 0}};
+  data.dTutorial_Dialogue[5].Anh = {"a", "b", "c"};
+  data.dControlData.ignoreTutorial = true;
+  return data;
+}
+
+TEST(DataFiles, WriteThenLoadGivesTheSameAssetsAndTheSameText) {
+  TempFolder folder;
+  GameData data = Sample();
+  WriteGameData(data, folder.path());
+  GameData loaded = LoadGameData(folder.path());
+
+  EXPECT_EQ(AssetText(loaded.dA1), AssetText(data.dA1));
+  ASSERT_EQ(loaded.dA1.Level.size(), 2u);
+  EXPECT_EQ(loaded.dA1.Level[0].dmg, 23.5f);
+  EXPECT_EQ(loaded.dA1.Level[1].hp, 0.1f);
+  EXPECT_EQ(loaded.dA1.Level[1].dmg, 1e-7f);
+  EXPECT_EQ(loaded.dA1.Level[1].speedMove, 3.4028235e38f);
+  EXPECT_EQ(loaded.dPlayer.avatar_Player, "hero \"one\"\n");
+  EXPECT_EQ(AssetText(loaded.DLevel_Normal), AssetText(data.DLevel_Normal));
+  EXPECT_EQ(loaded.dMission_List[13].Loai1.at(0).text, "Chia sẻ trò chơi");
+  EXPECT_EQ(loaded.dTutorial_Dialogue[5].Anh.size(), 3u);
+  EXPECT_TRUE(loaded.dControlData.ignoreTutorial);
+  // Kind 12 has no file and stays empty.
+  EXPECT_TRUE(loaded.dMission_List[12].Loai1.empty());
+}
+
+TEST(DataFiles, FloatsAreWrittenInTheirShortestForm) {
+  DA6 table;
+  table.Level = {{0.1f, 2.5f, 120}};
+  EXPECT_EQ(AssetText(table),
+            "{\n  \"Level\": [\n    {\"hp\": 0.1, \"dmg\": 2.5, \"speedMove\": 120}\n  ],\n"
+            "  \"design\": {\"hp\": 0, \"dmg\": 0, \"speedMove\": 0}\n}\n");
+}
+
+TEST(DataFiles, DamagedFilesAreReportedWithTheirNameAndPlace) {
+  struct Case {
+    const char* name;
+    std::string text;  // the new content of DManager.json, or empty to delete it
+    const char* expect;
+  };
+  const Case cases[] = {
+      {"missing file", "", "DManager.json"},
+      {"syntax error", "{\"level\": 1,", "DManager.json"},
+      {"wrong kind", "{\"level\": 1.5, \"timeMoveHit\": 0.2, \"speedMoveHit\": 3}", "DManager.json: level"},
+      {"missing field", "{\"level\": 1, \"timeMoveHit\": 0.2}", "DManager.json: speedMoveHit: missing"},
+      {"unknown field", "{\"level\": 1, \"timeMoveHit\": 0.2, \"speedMoveHit\": 3, \"speed\": 1}",
+       "DManager.json: speed: unknown field"},
+      {"float out of range", "{\"level\": 1, \"timeMoveHit\": 1e300, \"speedMoveHit\": 3}",
+       "DManager.json: timeMoveHit"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    WriteGameData(GameData{}, folder.path());
+    if (c.text.empty()) {
+      std::filesystem::remove(folder.path() / "DManager.json");
+    } else {
+      WriteText(folder.path() / "DManager.json", c.text);
+    }
+    try {
+      LoadGameData(folder.path());
+      ADD_FAILURE() << "loaded a damaged file";
+    } catch (const DataError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(DataFiles, NestedErrorsNameThePath) {
+  std::vector<DLevel> levels;
+  try {
+    ReadAssetText(R"([{"timerDelayWave": 4, "wave1": [{"controlAmount": 2, "AmountEnemy": [{"indexType": "x"}]}]}])",
+                  "DLevel_Easy.json", levels);
+    ADD_FAILURE();
+  } catch (const DataError& e) {
+    EXPECT_NE(std::string(e.what()).find("DLevel_Easy.json: [0].wave1[0].AmountEnemy[0].indexType"), std::string::npos)
+        << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace game
