@@ -13,6 +13,8 @@
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/device/Device.h"
+#include "engine/device/Settings.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StoreFlush.h"
@@ -26,13 +28,14 @@ struct Options {
   std::string dataDir;
   std::string script;
   std::string contentDir;
+  std::string settings;
   uint64_t seed = 1;
   float frameTime = 1.f / 60;
 };
 
 int Usage(const char* message) {
   std::fprintf(stderr,
-               "%s\nusage: brawler [--data-dir DIR] [--content-dir DIR]\n"
+               "%s\nusage: brawler [--data-dir DIR] [--settings FILE] [--content-dir DIR]\n"
                "       brawler --headless [--data-dir DIR] [--seed N] [--frame-time S] --script FILE|-\n",
                message);
   return 2;
@@ -63,6 +66,7 @@ int Main(int argc, char** argv) {
       if (a == "--headless") o.headless = true;
       else if (a == "--data-dir") o.dataDir = value("--data-dir");
       else if (a == "--content-dir") o.contentDir = value("--content-dir");
+      else if (a == "--settings") o.settings = value("--settings");
       else if (a == "--script") o.script = value("--script");
       else if (a == "--seed") o.seed = std::stoull(value("--seed"));
       else if (a == "--frame-time") o.frameTime = std::stof(value("--frame-time"));
@@ -79,6 +83,14 @@ int Main(int argc, char** argv) {
     return 1;
   }
   engine::Prefs::Global().Load(engine::DataFolder::Global().PathOf("prefs.json"));
+  // Settings come before any service: the stand-ins read them when they are first used.
+  if (o.settings.empty()) {
+    engine::Settings::Global().Load(engine::DataFolder::Global());
+  } else {
+    engine::Settings::Global().Load(o.settings);
+  }
+  engine::Device::Global().Configure(engine::Settings::Global());
+  engine::Device::Global().SetHeadless(o.headless);
 
   if (!o.headless) {
     if (!o.script.empty()) return Usage("--script needs --headless");

@@ -169,7 +169,7 @@ void World::DestroyTree(GameObject* obj) {
   collect(obj);
   for (GameObject* o : order) {
     o->dying_ = true;
-    for (System* s : systemOrder_) s->ObjectDestroyed(*o);
+    for (size_t si = 0; si < systemOrder_.size(); ++si) systemOrder_[si]->ObjectDestroyed(*o);
     StopSequencesOf(*o);
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Behaviour* b = o->components_[i].get();
@@ -367,7 +367,7 @@ void World::ReplaceScene(const std::string& name) {
   activeScene_ = name;
   Build([&] { builder(*this); });
   --tickDepth_;
-  for (System* s : systemOrder_) s->SceneLoaded(name);
+  for (size_t si = 0; si < systemOrder_.size(); ++si) systemOrder_[si]->SceneLoaded(name);
 }
 
 // ---------------- the frame ----------------
@@ -385,7 +385,7 @@ void World::Tick(float realDeltaTime) {
   t.time += dt;
   t.unscaledTime += unscaled;
 
-  for (System* s : systemOrder_) s->Input();
+  for (size_t si = 0; si < systemOrder_.size(); ++si) systemOrder_[si]->Input();
   RunStarts();
 
   t.accumulator += dt;
@@ -394,7 +394,7 @@ void World::Tick(float realDeltaTime) {
     t.inFixedStep = true;
     t.fixedTime += t.fixedDeltaTime;
     EachLive([](Behaviour& b) { b.OnFixedUpdate(); });
-    for (System* s : systemOrder_) s->PhysicsStep(t.fixedDeltaTime);
+    for (size_t si = 0; si < systemOrder_.size(); ++si) systemOrder_[si]->PhysicsStep(t.fixedDeltaTime);
     t.inFixedStep = false;
     RunStarts();
     t.accumulator -= t.fixedDeltaTime;
@@ -406,7 +406,7 @@ void World::Tick(float realDeltaTime) {
   EachLive([](Behaviour& b) { b.OnUpdate(); });
   RunInvokes();
   RunSequences(false);
-  for (System* s : systemOrder_) s->Animate();
+  for (size_t si = 0; si < systemOrder_.size(); ++si) systemOrder_[si]->Animate();
   EachLive([](Behaviour& b) { b.OnLateUpdate(); });
   FlushDestroyed();
   RunSequences(true);
@@ -431,8 +431,8 @@ void World::Tick(float realDeltaTime) {
     ReplaceScene(name);
   }
 
-  for (System* s : systemOrder_) s->FrameEnd();
-  for (System* s : systemOrder_) s->Render();
+  for (size_t si = 0; si < systemOrder_.size(); ++si) systemOrder_[si]->FrameEnd();
+  for (size_t si = 0; si < systemOrder_.size(); ++si) systemOrder_[si]->Render();
   --tickDepth_;
   if (tickDepth_ == 0) {
     graveyard_.clear();
