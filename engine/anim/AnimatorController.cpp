@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/core/Format.h"
 
 namespace engine {
 
@@ -35,12 +36,13 @@ namespace {
 
 std::string Quote(std::string_view s) { return "'" + std::string(s) + "'"; }
 
+// "an int", "a float": for messages.
 const char* TypeName(AnimatorParameterType t) {
   switch (t) {
-    case AnimatorParameterType::Int: return "int";
-    case AnimatorParameterType::Float: return "float";
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Trigger: return "trigger";
+    case AnimatorParameterType::Int: return "an int";
+    case AnimatorParameterType::Float: return "a float";
+    case AnimatorParameterType::Bool: return "a bool";
+    case AnimatorParameterType::Trigger: return "a trigger";
   }
   return "?";
 }
@@ -100,8 +102,8 @@ void ReadClips(AnimatorController& c, const Json& root, const std::string& where
       eat = at + ", event " + Quote(ev.method);
       ev.time = animjson::Number(e, "time", eat);
       if (ev.time < 0 || ev.time > clip.length)
-        Fail(eat, "time " + std::to_string(ev.time) + " lies outside the clip (0 to " +
-                      std::to_string(clip.length) + ")");
+        Fail(eat, "time " + FormatGeneral(ev.time) + " lies outside the clip (0 to " + FormatGeneral(clip.length) +
+                      ")");
       int args = 0;
       if (e.contains("int")) ++args, ev.arg = Arg::Int(animjson::Integer(e, "int", eat, 0));
       if (e.contains("float")) ++args, ev.arg = Arg::Float(animjson::Number(e, "float", eat));
@@ -210,12 +212,12 @@ AnimatorCondition ReadCondition(const AnimatorController& c, const Json& j, cons
   AnimatorParameterType type = c.parameters[cond.parameter].type;
   if (!hasMode) {
     if (type != AnimatorParameterType::Trigger && type != AnimatorParameterType::Bool)
-      Fail(cat, std::string("needs a mode for a ") + TypeName(type) + " parameter");
+      Fail(cat, std::string("needs a mode for ") + TypeName(type) + " parameter");
     mode = "If";
   }
   cond.mode = ModeByName(mode, cat);
   bool needsValue = cond.mode != AnimatorConditionMode::If && cond.mode != AnimatorConditionMode::IfNot;
-  auto wrong = [&] { Fail(cat, "mode " + mode + " does not fit a " + TypeName(type) + " parameter"); };
+  auto wrong = [&] { Fail(cat, "mode " + mode + " does not fit " + TypeName(type) + " parameter"); };
   switch (cond.mode) {
     case AnimatorConditionMode::Greater:
     case AnimatorConditionMode::Less:

@@ -85,7 +85,6 @@ void SkeletonAnimation::Bind(std::shared_ptr<const SkeletonData> data) {
 void SkeletonAnimation::OnCreate() {
   attached_ = true;
   world().Get<Animation>().Add(this);
-  if (!startingAnimation.empty()) SetAnimation(0, startingAnimation, startingLoop);
 }
 
 void SkeletonAnimation::Fail(const std::string& what) const {

@@ -111,10 +111,6 @@ class SkeletonAnimation : public Behaviour {
   /// The registered skeleton data of that name; std::logic_error when none is registered.
   explicit SkeletonAnimation(std::string_view dataName);
 
-  /// Set on track 0 when the component is created, if not empty.
-  std::string startingAnimation;
-  bool startingLoop = true;
-
   const SkeletonData& skeletonData() const { return *data_; }
 
   // Tracks. An animation name the data lacks, or a negative track, is std::logic_error.

@@ -26,6 +26,7 @@ const char* kFighter = R"({
     {"name": "attack", "length": 0.5,
      "events": [{"time": 0.5, "method": "End"}, {"time": 0.31, "method": "Hit"}]},
     {"name": "spin", "length": 0.1, "loop": true, "events": [{"time": 0.05, "method": "Spin"}]},
+    {"name": "beat", "length": 1, "loop": true, "events": [{"time": 0.5, "method": "Spin"}]},
     {"name": "jump", "length": 0.4,
      "events": [{"time": 0, "method": "Shake", "int": 2}, {"time": 0.1, "method": "Say", "string": "up"},
                 {"time": 0.2, "method": "Amount", "float": 0.25}, {"time": 0.3, "method": "Flag", "bool": true}]}
@@ -35,6 +36,7 @@ const char* kFighter = R"({
     {"name": "idle", "clip": "idle"},
     {"name": "attack", "clip": "attack", "speedParameter": "MySpeed"},
     {"name": "spin", "clip": "spin"},
+    {"name": "beat", "clip": "beat"},
     {"name": "jump", "clip": "jump"}
   ],
   "transitions": [
@@ -114,7 +116,7 @@ TEST_F(AnimatorTest, EventFiresOnceInTheFrameThatCrossesItAtAnyFrameRate) {
     int fps;
     uint64_t hitFrame;  // the first frame whose end reaches 0.31 s
   };
-  for (Case c : {Case{20, 7}, Case{60, 19}, Case{144, 45}, Case{4, 2}}) {
+  for (Case c : {Case{20, 7}, Case{60, 19}, Case{144, 45}, Case{4, 2}, Case{3, 1}}) {
     SCOPED_TRACE(c.fps);
     World w;
     GameObject* o = w.CreateObject("body");
@@ -127,23 +129,28 @@ TEST_F(AnimatorTest, EventFiresOnceInTheFrameThatCrossesItAtAnyFrameRate) {
     ASSERT_FALSE(r->frames.empty());
     EXPECT_EQ(r->frames[0], c.hitFrame);
     EXPECT_EQ(a->GetCurrentStateName(), "idle");
+    // The frame time left after the exit-time transition was played in idle: 2 s - 0.5 s.
+    EXPECT_NEAR(a->normalizedTime(), 1.5f, 1e-4f);
   }
 }
 
 TEST_F(AnimatorTest, LoopingClipFiresItsEventOnEveryLoopEvenWhenAFrameSpansSeveralLoops) {
   struct Case {
+    const char* state;
     float dt;
     int frames;
     int expected;
   };
-  // spin is 0.1 s long with its event at 0.05: 2 s hold 20 loops.
-  for (Case c : {Case{1.f / 60, 120, 20}, Case{1.f / 3, 6, 20}, Case{1.f / 144, 288, 20}}) {
-    SCOPED_TRACE(c.dt);
+  // spin is 0.1 s long with its event at 0.05: 2 s hold 20 loops. beat is 1 s long with its event at
+  // 0.5, which quarter-second frames end on exactly.
+  for (Case c : {Case{"spin", 1.f / 60, 120, 20}, Case{"spin", 1.f / 3, 6, 20}, Case{"spin", 1.f / 144, 288, 20},
+                 Case{"beat", 0.25f, 8, 2}}) {
+    SCOPED_TRACE(testing::Message() << c.state << " " << c.dt);
     World w;
     GameObject* o = w.CreateObject("body");
     Animator* a = o->AddComponent<Animator>(controller);
     Relay* r = o->AddComponent<Relay>();
-    a->Play("spin");
+    a->Play(c.state);
     for (int i = 0; i < c.frames; ++i) w.Tick(c.dt);
     EXPECT_EQ(r->Count("Spin"), c.expected);
   }
@@ -176,6 +183,15 @@ TEST_F(AnimatorTest, AnyStateTransitionDoesNotReenterWhileIndexStays) {
   anim->SetInteger("Index", 3);
   Run(1);
   EXPECT_EQ(anim->GetCurrentStateName(), "attack");
+
+  // Reaching the target another way while the condition holds counts as taken, too.
+  anim->SetInteger("Index", 1);
+  anim->Play("idle");
+  Run(1);
+  anim->SetInteger("Index", 3);
+  anim->Play("attack");
+  Run(45);
+  EXPECT_EQ(anim->GetCurrentStateName(), "idle");
 }
 
 TEST_F(AnimatorTest, AnyStateTransitionToSelfRestartsOnlyWhenAllowed) {
