@@ -407,6 +407,15 @@ PressResult Diagnose(UI& ui, const GameObject& obj, std::string_view name, GameO
   return r;
 }
 
+PressResult OffScreen(const GameObject&, std::string_view name, Vec2 at) {
+  PressResult r;
+  std::ostringstream msg;
+  msg << "the centre of '" << name << "' (" << at.x << ", " << at.y << ") is off screen";
+  r.failure = PressFailure::OutsideView;
+  r.message = msg.str();
+  return r;
+}
+
 PressResult Fired(const GameObject& obj, std::string_view name) {
   PressResult r;
   if (auto* sel = obj.GetComponent<Selectable>(); sel && !sel->interactable()) {
@@ -427,6 +436,7 @@ PressResult UI::Press(World& world, std::string_view name) {
   if (r.failure != PressFailure::None) return r;
   Vec2 at;
   ui.ScreenCenterOf(*obj, &at);
+  if (!ui.OnScreen(at)) return OffScreen(*obj, name, at);
   int id = ui.nextTestPointer_++;
   Ref<GameObject> target(obj);
   PointerResult down = ui.PointerDown(at, id);
@@ -449,6 +459,7 @@ PressResult UI::PressDown(World& world, std::string_view name) {
   if (r.failure != PressFailure::None) return r;
   Vec2 at;
   ui.ScreenCenterOf(*obj, &at);
+  if (!ui.OnScreen(at)) return OffScreen(*obj, name, at);
   int id = ui.nextTestPointer_++;
   ui.held_[std::string(name)] = {id, at};
   PointerResult down = ui.PointerDown(at, id);

@@ -118,6 +118,10 @@ class UI : public System {
   PointerResult PointerDrag(Vec2 screen, int pointerId = 0);
   PointerResult PointerUp(Vec2 screen, int pointerId = 0);
   bool IsPointerDown(int pointerId = 0) const { return pointers_.count(pointerId) != 0; }
+  /// The point lies in the window.
+  bool OnScreen(Vec2 screen) const {
+    return screen.x >= 0 && screen.y >= 0 && screen.x <= screenWidth_ && screen.y <= screenHeight_;
+  }
   /// The topmost object that takes the pointer at the point, or nullptr.
   GameObject* Raycast(Vec2 screen);
   /// Canvas units a pointer must move before drags are sent.

@@ -235,10 +235,10 @@ TEST_F(Routing, AMaskHidesWhatLiesOutsideItFromThePointer) {
   view->AddComponent<RectMask>();
   auto* scroll = view->AddComponent<ScrollRect>();
   scroll->raycastTarget = false;
-  GameObject* content = Box("Content", 640 + 400, 360, 1200, 100, view);
+  GameObject* content = Box("Content", 640 + 200, 360, 800, 100, view);
   scroll->content = content->GetComponent<RectTransform>();
   int clicks = 0;
-  MakeButton("Level9", 1500, 360, 80, 80, content, &clicks);  // beyond the viewport's right edge
+  MakeButton("Level9", 1000, 360, 80, 80, content, &clicks);  // on screen, right of the viewport
 
   PressResult r = UI::Press(world, "Level9");
   EXPECT_EQ(r.failure, PressFailure::OutsideView) << r.message;

@@ -11,9 +11,9 @@ namespace uitest {
 
 using namespace engine;
 
-class UiFixture : public ::testing::Test {
- protected:
-  UiFixture() : ui(world.Get<UI>()) {
+/// The scene; UiFixture makes it a test fixture, tables of cases make one per case.
+struct UiScene {
+  UiScene() : ui(world.Get<UI>()) {
     canvas = world.CreateObject("Canvas");
     canvasComponent = canvas->AddComponent<Canvas>();
   }
@@ -48,5 +48,7 @@ class UiFixture : public ::testing::Test {
   GameObject* canvas;
   Canvas* canvasComponent;
 };
+
+class UiFixture : public ::testing::Test, public UiScene {};
 
 }  // namespace uitest
