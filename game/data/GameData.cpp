@@ -39,7 +39,8 @@ void WriteGameData(const GameData& data, const std::filesystem::path& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) throw DataError("cannot create the data folder " + dir.string() + ": " + ec.message());
-  ForEachAsset(data, [&](const char* name, const auto& asset) { WriteFileReplacing(dir / name, AssetText(asset)); });
+  ForEachAsset(
+      data, [&](const char* name, const auto& asset) { WriteFileReplacing(dir / name, AssetText(asset)); });
 }
 
 }  // namespace game

@@ -110,9 +110,9 @@ inline constexpr std::array<MissionAsset, 13> kMissionAssets = {{
 }};
 
 /// File names of the six boss dialogues, in the order of dTutorial_Dialogue.
-inline constexpr std::array<const char*, 6> kDialogueAssets = {
-    "DTutorial_MiniBoss", "DTutorial_Boss1", "DTutorial_MiniBoss2",
-    "DTutorial_Boss2",    "DTutorial_MiniBoss3", "DTutorial_Boss3"};
+inline constexpr std::array<const char*, 6> kDialogueAssets = {"DTutorial_MiniBoss",  "DTutorial_Boss1",
+                                                               "DTutorial_MiniBoss2", "DTutorial_Boss2",
+                                                               "DTutorial_MiniBoss3", "DTutorial_Boss3"};
 
 /// Calls fn(fileName, asset) for every asset of `data` with the name of its file in the data
 /// folder. `Data` is GameData or const GameData.

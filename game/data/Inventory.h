@@ -16,7 +16,7 @@ struct Inventory {
     float phanHoi = 0;  ///< percent of full health reflected per hit taken
     float hoiPhuc = 0;
   };
-  struct InfoDaiLung {  ///< belt
+  struct InfoDaiLung {        ///< belt
     float def = 0;            ///< percent of base defence added
     float crit = 0;           ///< crit points (the battle adds crit / 100)
     float giamSatThuong = 0;  ///< percent of ranged damage removed

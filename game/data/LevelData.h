@@ -89,7 +89,7 @@ struct DFinish {
 
 /// Knock-back tuning.
 struct DManager {
-  int level = 0;  ///< nothing reads it
+  int level = 0;           ///< nothing reads it
   float timeMoveHit = 0;   ///< seconds of push-back after a hit
   float speedMoveHit = 0;  ///< speed of that push-back
 };

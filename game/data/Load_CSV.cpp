@@ -1,5 +1,6 @@
 #include "game/data/Load_CSV.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <charconv>
@@ -113,7 +114,8 @@ void Load_CSV::Before_Data(const TextAsset* textAsset) {
   // Lines end at a line feed; whatever follows the last one is dropped.
   size_t kept = text.rfind('\n');
   if (kept == std::string::npos) {
-    if (!text.empty()) warnings.push_back(textAsset->name + ": no line feed at all; the whole text is ignored");
+    if (!text.empty())
+      warnings.push_back(textAsset->name + ": no line feed at all; the whole text is ignored");
     kept = 0;
   } else {
     ++kept;
@@ -172,10 +174,6 @@ void Load_CSV::Before_Data(const TextAsset* textAsset) {
 void Load_CSV::Clear_Data() {
   list.clear();
   list_Info_Hang.clear();
-}
-
-std::string Load_CSV::SheetName() const {
-  return textAsset_Current != nullptr ? textAsset_Current->name : std::string("(no sheet)");
 }
 
 CellWhere Load_CSV::Where(size_t j, size_t k) const {
@@ -295,15 +293,16 @@ void Load_CSV::SetBasic(Table* table, const char* name) {
 
 void Load_CSV::Set_Player() {
   if (dPlayer == nullptr) Missing("dPlayer");
-  FillRows(*dPlayer, &DPlayer::LevelPlayer, &DPlayer::design, list.size(), [this](size_t j, DPlayer::Info& d) {
-    d.hp = Float(j, 0);
-    d.dame = Float(j, 1);
-    d.def = Float(j, 2);
-    d.crit = Float(j, 3);
-    d.speed = Float(j, 4);
-    d.attackTime = Float(j, 5);
-    d.exp = Float(j, 6);
-  });
+  FillRows(*dPlayer, &DPlayer::LevelPlayer, &DPlayer::design, list.size(),
+           [this](size_t j, DPlayer::Info& d) {
+             d.hp = Float(j, 0);
+             d.dame = Float(j, 1);
+             d.def = Float(j, 2);
+             d.crit = Float(j, 3);
+             d.speed = Float(j, 4);
+             d.attackTime = Float(j, 5);
+             d.exp = Float(j, 6);
+           });
 }
 
 void Load_CSV::Set_A1() { SetBasic(dA1, "dA1"); }
@@ -402,10 +401,11 @@ void Load_CSV::Set_Mission(DMission* dm) {
 
 void Load_CSV::SetUpgrade(std::vector<DUpgradeHero::InfoFloat> DUpgradeHero::*rows) {
   if (dUpgradeHero == nullptr) Missing("dUpgradeHero");
-  FillRows(*dUpgradeHero, rows, &DUpgradeHero::design, list.size(), [this](size_t j, DUpgradeHero::InfoFloat& d) {
-    d.coin = Int(j, 0);
-    d.valuePlus = Float(j, 1);
-  });
+  FillRows(*dUpgradeHero, rows, &DUpgradeHero::design, list.size(),
+           [this](size_t j, DUpgradeHero::InfoFloat& d) {
+             d.coin = Int(j, 0);
+             d.valuePlus = Float(j, 1);
+           });
 }
 
 void Load_CSV::Set_Upgrade_Hero_Hp() { SetUpgrade(&DUpgradeHero::HpLevel); }
@@ -460,6 +460,12 @@ void Load_CSV::SetMap() {
     }
     level.wave3.push_back(level.design);
   }
+  // A sheet too narrow for all fifteen level columns leaves the later slots without a third area.
+  const size_t reached = list.size() < 3 ? 0 : std::min<size_t>(slots.size(), (list.size() - 3) / 3 + 1);
+  if (reached < slots.size()) {
+    warnings.push_back(textAsset_Current->name + ": no column for easy_" + std::to_string(reached + 1) +
+                       (reached + 1 < slots.size() ? " .. easy_15" : "") + "; their third area stays empty");
+  }
 }
 
 void Load_CSV::Set_RewardSurvival() {
@@ -474,8 +480,8 @@ void Load_CSV::Set_RewardSurvival() {
 
 void Load_CSV::Set_MilesRewardSurvival() {
   if (miles_rewardSurival == nullptr) Missing("miles_rewardSurival");
-  FillRows(*miles_rewardSurival, &CSV_MilesRewardSurvival::Level, &CSV_MilesRewardSurvival::design, list.size(),
-           [this](size_t j, CSV_MilesRewardSurvival::Info& d) {
+  FillRows(*miles_rewardSurival, &CSV_MilesRewardSurvival::Level, &CSV_MilesRewardSurvival::design,
+           list.size(), [this](size_t j, CSV_MilesRewardSurvival::Info& d) {
              d.crrwave = Int(j, 0);
              d.stamina = Float(j, 1);
              d.gold = Float(j, 2);
@@ -509,20 +515,22 @@ void Load_CSV::SetRing(std::vector<Inventory::InfoNhan> Inventory::*rows) {
 
 void Load_CSV::SetNecklace(std::vector<Inventory::InfoVongCo> Inventory::*rows) {
   if (inventory == nullptr) Missing("inventory");
-  FillRows(*inventory, rows, &Inventory::design_Vong, list.size(), [this](size_t j, Inventory::InfoVongCo& d) {
-    d.hp = Float(j, 0);
-    d.phanHoi = Float(j, 1);
-    d.hoiPhuc = Float(j, 2);
-  });
+  FillRows(*inventory, rows, &Inventory::design_Vong, list.size(),
+           [this](size_t j, Inventory::InfoVongCo& d) {
+             d.hp = Float(j, 0);
+             d.phanHoi = Float(j, 1);
+             d.hoiPhuc = Float(j, 2);
+           });
 }
 
 void Load_CSV::SetBelt(std::vector<Inventory::InfoDaiLung> Inventory::*rows) {
   if (inventory == nullptr) Missing("inventory");
-  FillRows(*inventory, rows, &Inventory::design_DaiLung, list.size(), [this](size_t j, Inventory::InfoDaiLung& d) {
-    d.def = Float(j, 0);
-    d.crit = Float(j, 1);
-    d.giamSatThuong = Float(j, 2);
-  });
+  FillRows(*inventory, rows, &Inventory::design_DaiLung, list.size(),
+           [this](size_t j, Inventory::InfoDaiLung& d) {
+             d.def = Float(j, 0);
+             d.crit = Float(j, 1);
+             d.giamSatThuong = Float(j, 2);
+           });
 }
 
 void Load_CSV::SetGlasses(std::vector<Inventory::InfoKinh> Inventory::*rows) {
@@ -582,9 +590,9 @@ void Load_CSV::Set_SongChuy_Luc() { SetLuc(dDataWeapon_SongChuy, "dDataWeapon_So
 void Load_CSV::SetComplete(std::vector<DCoinMission::Info> DCoinMission::*rows) {
   if (dCoinMission == nullptr) Missing("dCoinMission");
   FillRows(*dCoinMission, rows, &DCoinMission::design, list.size(), [this](size_t j, DCoinMission::Info& d) {
-    int* fields[] = {&d.coin,      &d.coinEnemy, &d.coinStar1, &d.coinStar2, &d.coinStar3,  &d.dolaStar1,
-                     &d.dolaStar2, &d.dolaStar3, &d.expStar1,  &d.expStar2,  &d.expStar3,   &d.typeItem1,
-                     &d.levelItem1, &d.percent1, &d.typeItem2, &d.levelItem2, &d.percent2};
+    int* fields[] = {&d.coin,       &d.coinEnemy, &d.coinStar1, &d.coinStar2,  &d.coinStar3, &d.dolaStar1,
+                     &d.dolaStar2,  &d.dolaStar3, &d.expStar1,  &d.expStar2,   &d.expStar3,  &d.typeItem1,
+                     &d.levelItem1, &d.percent1,  &d.typeItem2, &d.levelItem2, &d.percent2};
     for (size_t k = 0; k < std::size(fields); ++k) *fields[k] = Int(j, k);
   });
 }

@@ -114,19 +114,18 @@ class Load_CSV {
   const TextAsset* csv_map1 = nullptr;
   DLevel *easy_1 = nullptr, *easy_2 = nullptr, *easy_3 = nullptr, *easy_4 = nullptr, *easy_5 = nullptr,
          *easy_6 = nullptr, *easy_7 = nullptr, *easy_8 = nullptr, *easy_9 = nullptr, *easy_10 = nullptr,
-         *easy_11 = nullptr, *easy_12 = nullptr, *easy_13 = nullptr, *easy_14 = nullptr,
-         *easy_15 = nullptr;
+         *easy_11 = nullptr, *easy_12 = nullptr, *easy_13 = nullptr, *easy_14 = nullptr, *easy_15 = nullptr;
   const TextAsset* hp_Upgrade_Hero = nullptr;
   DUpgradeHero* dUpgradeHero = nullptr;
   const TextAsset *atk_Upgrade_Hero = nullptr, *def_Upgrade_Hero = nullptr, *speed_Upgrade_Hero = nullptr;
-  const TextAsset *nhan_Thuong = nullptr, *nhan_Bac = nullptr, *nhan_Vang = nullptr,
-                  *nhan_BachLong = nullptr, *nhan_PhuongHoang = nullptr;
+  const TextAsset *nhan_Thuong = nullptr, *nhan_Bac = nullptr, *nhan_Vang = nullptr, *nhan_BachLong = nullptr,
+                  *nhan_PhuongHoang = nullptr;
   const TextAsset *vongCo_Thuong = nullptr, *vongCo_Bac = nullptr, *vongCo_Vang = nullptr,
                   *vongCo_BachLong = nullptr, *vongCo_PhuongHoang = nullptr;
   const TextAsset *daiLung_Thuong = nullptr, *daiLung_Bac = nullptr, *daiLung_Vang = nullptr,
                   *daiLung_BachLong = nullptr, *daiLung_PhuongHoang = nullptr;
-  const TextAsset *kinh_Thuong = nullptr, *kinh_Bac = nullptr, *kinh_Vang = nullptr,
-                  *kinh_BachLong = nullptr, *kinh_PhuongHoang = nullptr;
+  const TextAsset *kinh_Thuong = nullptr, *kinh_Bac = nullptr, *kinh_Vang = nullptr, *kinh_BachLong = nullptr,
+                  *kinh_PhuongHoang = nullptr;
   const TextAsset* gay_Trang = nullptr;
   DDataWeapon* dDataWeapon_Gay = nullptr;
   const TextAsset* gay_Luc = nullptr;
@@ -173,7 +172,8 @@ class Load_CSV {
   bool checkAdd = false;
   Inventory* inventory = nullptr;
 
-  /// Warnings of the parses so far (a sheet without a final line feed). Clear_Data keeps them.
+  /// Warnings so far (a sheet without a final line feed, a stage sheet too narrow for its fifteen
+  /// slots). Clear_Data keeps them.
   std::vector<std::string> warnings;
 
   /// The whole import, steps 1 to 43: each step parses its input, runs its setter and clears the
@@ -262,7 +262,6 @@ class Load_CSV {
   float Float(size_t j, size_t k) const { return ParseCellFloat(Cell(j, k), Where(j, k)); }
   int Int(size_t j, size_t k) const { return ParseCellInt(Cell(j, k), Where(j, k)); }
   [[noreturn]] void Missing(const char* what) const;
-  std::string SheetName() const;
   template <class Table>
   void SetBasic(Table* table, const char* name);
   void SetUpgrade(std::vector<DUpgradeHero::InfoFloat> DUpgradeHero::*rows);

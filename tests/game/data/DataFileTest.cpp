@@ -95,11 +95,13 @@ TEST(DataFiles, DamagedFilesAreReportedWithTheirNameAndPlace) {
 TEST(DataFiles, NestedErrorsNameThePath) {
   std::vector<DLevel> levels;
   try {
-    ReadAssetText(R"([{"timerDelayWave": 4, "wave1": [{"controlAmount": 2, "AmountEnemy": [{"indexType": "x"}]}]}])",
-                  "DLevel_Easy.json", levels);
+    ReadAssetText(
+        R"([{"timerDelayWave": 4, "wave1": [{"controlAmount": 2, "AmountEnemy": [{"indexType": "x"}]}]}])",
+        "DLevel_Easy.json", levels);
     ADD_FAILURE();
   } catch (const DataError& e) {
-    EXPECT_NE(std::string(e.what()).find("DLevel_Easy.json: [0].wave1[0].AmountEnemy[0].indexType"), std::string::npos)
+    EXPECT_NE(std::string(e.what()).find("DLevel_Easy.json: [0].wave1[0].AmountEnemy[0].indexType"),
+              std::string::npos)
         << e.what();
   }
 }

@@ -12,7 +12,8 @@
 namespace game {
 
 bool operator==(const DLevel::InfoEnemy& a, const DLevel::InfoEnemy& b) {
-  return a.indexType == b.indexType && a.amount == b.amount && a.minLevel == b.minLevel && a.maxLevel == b.maxLevel;
+  return a.indexType == b.indexType && a.amount == b.amount && a.minLevel == b.minLevel &&
+         a.maxLevel == b.maxLevel;
 }
 
 namespace {
@@ -43,8 +44,8 @@ std::optional<Kind> ErrorOf(Fn&& fn, std::string* message = nullptr) {
 struct FormatCase {
   const char* name;
   std::string text;
-  Columns columns;     // expected records when it parses
-  int warnings;        // warnings expected
+  Columns columns;  // expected records when it parses
+  int warnings;     // warnings expected
   std::optional<Kind> error;
 };
 
@@ -114,12 +115,27 @@ TEST(SheetCells, FloatsParseTheSameInEveryLocale) {
     std::optional<Kind> error;
   };
   const Case cases[] = {
-      {"3", 3, {}},         {" 3 ", 3, {}},          {"+2.5", 2.5f, {}},   {"-1e2", -100, {}},
-      {"2.5\r", 2.5f, {}},  {"\t0.125\n", 0.125f, {}}, {".5", 0.5f, {}},   {"5.", 5, {}},
-      {"1e-50", 0, {}},     {"", 0, Kind::Format},   {"  ", 0, Kind::Format}, {"abc", 0, Kind::Format},
-      {"1.5.2", 0, Kind::Format}, {"2 5", 0, Kind::Format}, {"+-1", 0, Kind::Format},
-      {"inf", 0, Kind::Format}, {"nan", 0, Kind::Format}, {"1e", 0, Kind::Format}, {"0x10", 0, Kind::Format},
-      {"1e40", 0, Kind::Overflow}, {"-1e39", 0, Kind::Overflow},
+      {"3", 3, {}},
+      {" 3 ", 3, {}},
+      {"+2.5", 2.5f, {}},
+      {"-1e2", -100, {}},
+      {"2.5\r", 2.5f, {}},
+      {"\t0.125\n", 0.125f, {}},
+      {".5", 0.5f, {}},
+      {"5.", 5, {}},
+      {"1e-50", 0, {}},
+      {"", 0, Kind::Format},
+      {"  ", 0, Kind::Format},
+      {"abc", 0, Kind::Format},
+      {"1.5.2", 0, Kind::Format},
+      {"2 5", 0, Kind::Format},
+      {"+-1", 0, Kind::Format},
+      {"inf", 0, Kind::Format},
+      {"nan", 0, Kind::Format},
+      {"1e", 0, Kind::Format},
+      {"0x10", 0, Kind::Format},
+      {"1e40", 0, Kind::Overflow},
+      {"-1e39", 0, Kind::Overflow},
   };
   // A global locale with a decimal comma must not change how sheets read.
   struct Comma : std::numpunct<char> {
@@ -233,8 +249,9 @@ TEST(Setters, C8RowsTakeTheDesignKnifeDamageAndIgnoreExtraLines) {
 TEST(Setters, CarriageReturnStaysInTextAndNumbersStillParse) {
   Load_CSV tool;
   DMission mission;
-  TextAsset sheet{"Mission_Video.csv",
-                  "h\r\n5,10\r\nWatch a,Watch b\r\n0,0\r\n0,0\r\n0,0\r\n100,200\r\n0,0\r\n0,0\r\n1,0\r\n0,1\r\n"};
+  TextAsset sheet{
+      "Mission_Video.csv",
+      "h\r\n5,10\r\nWatch a,Watch b\r\n0,0\r\n0,0\r\n0,0\r\n100,200\r\n0,0\r\n0,0\r\n1,0\r\n0,1\r\n"};
   RunStep(tool, sheet, [&] { tool.Set_Mission(&mission); });
   ASSERT_EQ(mission.Loai1.size(), 2u);
   EXPECT_EQ(mission.Loai1[0].text, "Watch a");
@@ -275,11 +292,12 @@ TEST(Setters, FaultsStopWithTheirKindAndKeepTheRowsBeforeTheFault) {
     const char* name;
     std::string text;
     Kind kind;
-    size_t rowsLeft;   // rows of the target after the fault
+    size_t rowsLeft;    // rows of the target after the fault
     const char* where;  // expected in the message
   };
   const Case cases[] = {
-      {"empty cell in a float field", "h\n1,,3\n1,2,3\n1,2,3\n1,2,3\n1,2,3\n", Kind::Format, 1, "line 2, column 2"},
+      {"empty cell in a float field", "h\n1,,3\n1,2,3\n1,2,3\n1,2,3\n1,2,3\n", Kind::Format, 1,
+       "line 2, column 2"},
       {"letters", "h\n1,2\n1,2\n1,x\n1,2\n1,2\n", Kind::Format, 1, "line 4, column 2"},
       {"too few data lines", "h\n1,2\n1,2\n1,2\n1,2\n", Kind::OutOfRange, 0, "line 6, column 1"},
   };
@@ -444,7 +462,11 @@ TEST(StageMap, ANarrowSheetFillsOnlyTheSlotsItReaches) {
   // Twenty cells on the first line reach the level columns 2, 5, 8, 11, 14 and 17.
   std::vector<std::vector<std::string>> columns(6, {"1", "1", "1", "1", "1"});
   ASSERT_EQ(fixture.Run(StageSheet(columns, 20)), std::nullopt);
-  for (size_t k = 0; k < 15; ++k) EXPECT_EQ(fixture.levels[k].wave3.size(), k < 6 ? 1u : 0u) << "slot " << k + 1;
+  for (size_t k = 0; k < 15; ++k)
+    EXPECT_EQ(fixture.levels[k].wave3.size(), k < 6 ? 1u : 0u) << "slot " << k + 1;
+  ASSERT_EQ(fixture.tool.warnings.size(), 1u);
+  EXPECT_NE(fixture.tool.warnings[0].find("easy_7 .. easy_15"), std::string::npos)
+      << fixture.tool.warnings[0];
 }
 
 TEST(StageMap, AnUnsetSlotIsAMissingReference) {

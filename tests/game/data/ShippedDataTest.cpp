@@ -45,8 +45,10 @@ TEST(ShippedSheets, ImportGivesExactlyTheShippedData) {
   WriteGameData(result.data, folder.path());
 
   std::set<std::string> produced, shipped;
-  for (const auto& entry : fs::directory_iterator(folder.path())) produced.insert(entry.path().filename().string());
-  for (const auto& entry : fs::directory_iterator(kContent / "data")) shipped.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder.path()))
+    produced.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(kContent / "data"))
+    shipped.insert(entry.path().filename().string());
   EXPECT_EQ(produced, shipped) << "content/data/ holds files the import does not write, or lacks some";
   for (const std::string& name : produced) {
     if (!shipped.count(name)) continue;
@@ -189,7 +191,8 @@ TEST_F(ShippedData, EveryLevelIsPlayableAndEveryRowItCanAskForExists) {
             RowSpan rows = RowsOfRun(run, map, mode);
             EXPECT_GE(rows.low, 0) << code;
             EXPECT_LT(rows.high, static_cast<int>(Rows(data(), code)))
-                << code << " row " << rows.high << " missing (run " << run.minLevel << ".." << run.maxLevel << ")";
+                << code << " row " << rows.high << " missing (run " << run.minLevel << ".." << run.maxLevel
+                << ")";
             sent += run.amount;
           }
         }
@@ -208,7 +211,8 @@ TEST_F(ShippedData, HarderDifficultiesNeverAskForWeakerRows) {
       int lowest = 1 << 30;
       for (int a = 0; a < 4; ++a) {
         for (const auto& group : Area(LevelList(data(), mode)[level - 1], a)) {
-          for (const auto& run : group.AmountEnemy) lowest = std::min(lowest, RowsOfRun(run, MapOfLevel(level), mode).low);
+          for (const auto& run : group.AmountEnemy)
+            lowest = std::min(lowest, RowsOfRun(run, MapOfLevel(level), mode).low);
         }
       }
       EXPECT_GE(lowest, previous) << "level " << level << " mode " << mode;
@@ -236,12 +240,18 @@ TEST_F(ShippedData, EnemiesGrowWithLevelAndBossesOutclassTheRest) {
     EXPECT_GT(table.Level.front().hp, 0) << name;
   };
   const GameData& d = data();
-  rising(d.dA1, "DA1"), rising(d.dA2, "DA2"), rising(d.dA3, "DA3"), rising(d.dA4, "DA4"), rising(d.dA5, "DA5");
-  rising(d.dA6, "DA6"), rising(d.dA7, "DA7"), rising(d.dA8, "DA8"), rising(d.dA9, "DA9"), rising(d.dA10, "DA10");
-  rising(d.dC1, "DC1"), rising(d.dC2, "DC2"), rising(d.dC3, "DC3"), rising(d.dC4, "DC4"), rising(d.dC5, "DC5");
-  rising(d.dC6, "DC6"), rising(d.dC7, "DC7"), rising(d.dC8, "DC8"), rising(d.dC9, "DC9"), rising(d.dC10, "DC10");
-  rising(d.dE1, "DE1"), rising(d.dE2, "DE2"), rising(d.dE3, "DE3"), rising(d.dE4, "DE4"), rising(d.dE5, "DE5");
-  rising(d.dE6, "DE6"), rising(d.dE7, "DE7"), rising(d.dE8, "DE8"), rising(d.dE9, "DE9"), rising(d.dE10, "DE10");
+  rising(d.dA1, "DA1"), rising(d.dA2, "DA2"), rising(d.dA3, "DA3"), rising(d.dA4, "DA4"),
+      rising(d.dA5, "DA5");
+  rising(d.dA6, "DA6"), rising(d.dA7, "DA7"), rising(d.dA8, "DA8"), rising(d.dA9, "DA9"),
+      rising(d.dA10, "DA10");
+  rising(d.dC1, "DC1"), rising(d.dC2, "DC2"), rising(d.dC3, "DC3"), rising(d.dC4, "DC4"),
+      rising(d.dC5, "DC5");
+  rising(d.dC6, "DC6"), rising(d.dC7, "DC7"), rising(d.dC8, "DC8"), rising(d.dC9, "DC9"),
+      rising(d.dC10, "DC10");
+  rising(d.dE1, "DE1"), rising(d.dE2, "DE2"), rising(d.dE3, "DE3"), rising(d.dE4, "DE4"),
+      rising(d.dE5, "DE5");
+  rising(d.dE6, "DE6"), rising(d.dE7, "DE7"), rising(d.dE8, "DE8"), rising(d.dE9, "DE9"),
+      rising(d.dE10, "DE10");
   rising(d.dE11, "DE11");
   for (size_t r = 0; r < d.dA1.Level.size(); ++r) {
     EXPECT_GT(d.dA9.Level[r].hp, 4 * d.dA3.Level[r].hp) << r;
@@ -257,7 +267,8 @@ TEST_F(ShippedData, EnemiesGrowWithLevelAndBossesOutclassTheRest) {
 
 TEST_F(ShippedData, LevelTablesHaveARowForEveryLevel) {
   const GameData& d = data();
-  for (const auto* rewards : {&d.dCoinMission.Easy_Level, &d.dCoinMission.Normal_Level, &d.dCoinMission.Hard_Level}) {
+  for (const auto* rewards :
+       {&d.dCoinMission.Easy_Level, &d.dCoinMission.Normal_Level, &d.dCoinMission.Hard_Level}) {
     ASSERT_EQ(rewards->size(), 60u);
     for (const auto& row : *rewards) {
       EXPECT_GE(row.coin, 1);
@@ -272,10 +283,13 @@ TEST_F(ShippedData, LevelTablesHaveARowForEveryLevel) {
     }
   }
   ASSERT_EQ(d.dInfoComplete.Level.size(), 60u);
-  for (const auto& row : d.dInfoComplete.Level) EXPECT_FALSE(row.c1.empty() || row.c2.empty() || row.c3.empty());
+  for (const auto& row : d.dInfoComplete.Level)
+    EXPECT_FALSE(row.c1.empty() || row.c2.empty() || row.c3.empty());
   ASSERT_EQ(d.dFinish.Level.size(), 60u);
   for (int mode = 1; mode <= 3; ++mode) {
-    const auto& drops = mode == 1 ? d.dItemDrop.Easy_Level : mode == 2 ? d.dItemDrop.Normal_Level : d.dItemDrop.Hard_Level;
+    const auto& drops = mode == 1   ? d.dItemDrop.Easy_Level
+                        : mode == 2 ? d.dItemDrop.Normal_Level
+                                    : d.dItemDrop.Hard_Level;
     ASSERT_EQ(drops.size(), 60u);
     for (int level = 1; level <= 60; ++level) {
       const auto& row = drops[level - 1];
@@ -335,15 +349,18 @@ TEST_F(ShippedData, UpgradeWeaponAccessoryAndSkillRowsExist) {
   }
   ASSERT_GE(d.dUpgrade.Weapon_Stone.size(), 9u);
   ASSERT_GE(d.dUpgrade.Item_Stone.size(), 9u);
-  for (const auto& row : d.dUpgrade.Weapon_Stone) EXPECT_TRUE(row.lam >= 1 && row.percent > 0 && row.percent <= 100);
-  for (const auto& row : d.dUpgrade.Item_Stone) EXPECT_TRUE(row.luc >= 1 && row.percent > 0 && row.percent <= 100);
+  for (const auto& row : d.dUpgrade.Weapon_Stone)
+    EXPECT_TRUE(row.lam >= 1 && row.percent > 0 && row.percent <= 100);
+  for (const auto& row : d.dUpgrade.Item_Stone)
+    EXPECT_TRUE(row.luc >= 1 && row.percent > 0 && row.percent <= 100);
   const Inventory& inv = d.inventory;
-  for (size_t size : {inv.NhanThuong.size(), inv.NhanBac.size(), inv.NhanVang.size(), inv.NhanBachLong.size(),
-                      inv.NhanPhuongHoang.size(), inv.VongCoThuong.size(), inv.VongCoBac.size(), inv.VongCoVang.size(),
-                      inv.VongCoBachLong.size(), inv.VongCoPhuongHoang.size(), inv.DaiLungThuong.size(),
-                      inv.DaiLungBac.size(), inv.DaiLungVang.size(), inv.DaiLungBachLong.size(),
-                      inv.DaiLungPhuongHoang.size(), inv.KinhThuong.size(), inv.KinhBac.size(), inv.KinhVang.size(),
-                      inv.KinhBachLong.size(), inv.KinhPhuongHoang.size()}) {
+  for (size_t size : {inv.NhanThuong.size(),        inv.NhanBac.size(),         inv.NhanVang.size(),
+                      inv.NhanBachLong.size(),      inv.NhanPhuongHoang.size(), inv.VongCoThuong.size(),
+                      inv.VongCoBac.size(),         inv.VongCoVang.size(),      inv.VongCoBachLong.size(),
+                      inv.VongCoPhuongHoang.size(), inv.DaiLungThuong.size(),   inv.DaiLungBac.size(),
+                      inv.DaiLungVang.size(),       inv.DaiLungBachLong.size(), inv.DaiLungPhuongHoang.size(),
+                      inv.KinhThuong.size(),        inv.KinhBac.size(),         inv.KinhVang.size(),
+                      inv.KinhBachLong.size(),      inv.KinhPhuongHoang.size()}) {
     EXPECT_EQ(size, 10u);
   }
   // A higher grade is better at every level.
@@ -367,7 +384,8 @@ TEST_F(ShippedData, SurvivalRowsCoverEveryWaveTheRunCanReach) {
     for (int i = 1; i <= 10; ++i) codes.insert(map + std::to_string(i));
   }
   for (size_t r = 0; r < rows.size(); ++r) {
-    EXPECT_TRUE(codes.count(rows[r].nameEne)) << "row " << r << " names no enemy: \"" << rows[r].nameEne << "\"";
+    EXPECT_TRUE(codes.count(rows[r].nameEne))
+        << "row " << r << " names no enemy: \"" << rows[r].nameEne << "\"";
     EXPECT_GT(rows[r].hp, 0);
     EXPECT_GT(rows[r].atk, 0);
     if (codes.count(rows[r].nameEne)) {
@@ -394,7 +412,8 @@ TEST_F(ShippedData, MenuTablesHoldWhatTheMenuReads) {
       const auto& m = variants[v];
       EXPECT_GE(m.amount, 1) << kind;
       EXPECT_FALSE(m.text.empty()) << kind;
-      EXPECT_TRUE(m.coin > 0 || m.dola > 0 || m.exp > 0 || m.daCam > 0 || m.daXanh > 0 || m.stamina > 0) << kind;
+      EXPECT_TRUE(m.coin > 0 || m.dola > 0 || m.exp > 0 || m.daCam > 0 || m.daXanh > 0 || m.stamina > 0)
+          << kind;
       if (kind <= 2) {
         EXPECT_LE(v + 1, 60u) << "a campaign mission names level variant + 1";
       }
