@@ -6,7 +6,9 @@
 
 namespace engine::animjson {
 
-void Fail(const std::string& where, const std::string& what) { throw AnimationLoadError(where + ": " + what); }
+void Fail(const std::string& where, const std::string& what) {
+  throw AnimationLoadError(where + ": " + what);
+}
 
 Json Parse(std::string_view text, const std::string& source) {
   try {
@@ -101,4 +103,4 @@ void CheckKind(const Json& root, std::string_view kind, const std::string& where
   if (k != kind) Fail(where, "is a \"" + k + "\" file, not a \"" + std::string(kind) + "\" file");
 }
 
-}  // namespace animjson
+}  // namespace engine::animjson

@@ -2,11 +2,10 @@
 // Strict reading of animation files: every object lists only the keys its format knows, so a
 // misspelt key is an error instead of a value that silently keeps its default.
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -23,7 +23,9 @@ const std::string& NoName() {
 }
 }  // namespace
 
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
+  SetController(std::move(controller));
+}
 
 Animator::Animator(std::string_view controllerName) { SetController(controllerName); }
 
@@ -43,7 +45,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::SetController(std::string_view controllerName) {
   auto c = FindAnimatorController(controllerName);
-  if (!c) throw std::logic_error("Animator: no animation controller named '" + std::string(controllerName) + "'");
+  if (!c)
+    throw std::logic_error("Animator: no animation controller named '" + std::string(controllerName) + "'");
   SetController(std::move(c));
 }
 
@@ -93,8 +96,8 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type, const
   int i = controller_->FindParameter(name);
   if (i < 0) Fail(std::string(op) + ": no parameter named '" + std::string(name) + "'");
   AnimatorParameterType actual = controller_->parameters[i].type;
-  bool ok = actual == type || (type == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger &&
-                               std::string_view(op) == "GetBool");
+  bool ok = actual == type || (type == AnimatorParameterType::Bool &&
+                               actual == AnimatorParameterType::Trigger && std::string_view(op) == "GetBool");
   if (!ok) Fail(std::string(op) + ": parameter '" + std::string(name) + "' is of another type");
   return i;
 }
@@ -173,12 +176,24 @@ bool Animator::Holds(const AnimatorTransition& t) const {
     bool isInt = controller_->parameters[c.parameter].type == AnimatorParameterType::Int;
     bool ok = false;
     switch (c.mode) {
-      case AnimatorConditionMode::Greater: ok = isInt ? v.i > c.threshold : v.f > c.threshold; break;
-      case AnimatorConditionMode::Less: ok = isInt ? v.i < c.threshold : v.f < c.threshold; break;
-      case AnimatorConditionMode::Equals: ok = v.i == c.intThreshold; break;
-      case AnimatorConditionMode::NotEqual: ok = v.i != c.intThreshold; break;
-      case AnimatorConditionMode::If: ok = v.b; break;
-      case AnimatorConditionMode::IfNot: ok = !v.b; break;
+      case AnimatorConditionMode::Greater:
+        ok = isInt ? v.i > c.threshold : v.f > c.threshold;
+        break;
+      case AnimatorConditionMode::Less:
+        ok = isInt ? v.i < c.threshold : v.f < c.threshold;
+        break;
+      case AnimatorConditionMode::Equals:
+        ok = v.i == c.intThreshold;
+        break;
+      case AnimatorConditionMode::NotEqual:
+        ok = v.i != c.intThreshold;
+        break;
+      case AnimatorConditionMode::If:
+        ok = v.b;
+        break;
+      case AnimatorConditionMode::IfNot:
+        ok = !v.b;
+        break;
     }
     if (!ok) return false;
   }
@@ -194,7 +209,8 @@ bool Animator::ExitReached(const AnimatorTransition& t, double time) const {
 void Animator::Take(int transition) {
   const AnimatorTransition& t = controller_->transitions[transition];
   for (const AnimatorCondition& c : t.conditions)
-    if (controller_->parameters[c.parameter].type == AnimatorParameterType::Trigger) values_[c.parameter].b = false;
+    if (controller_->parameters[c.parameter].type == AnimatorParameterType::Trigger)
+      values_[c.parameter].b = false;
   if (t.from == AnimatorTransition::kAnyState) armed_[transition] = 0;
   Enter(t.to, 0);
 }

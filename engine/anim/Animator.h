@@ -112,11 +112,11 @@ class Animator : public Behaviour {
   std::vector<Value> values_;
   std::vector<char> armed_;  ///< per transition: an any-state transition may be taken again
   int state_ = -1;
-  double time_ = 0;          ///< clip seconds in the current state
+  double time_ = 0;            ///< clip seconds in the current state
   bool startPending_ = false;  ///< the next advance includes the state's very start
   bool eventsChecked_ = false;
   bool attached_ = false;  ///< created on an object (messages can name it)
-  uint64_t serial_ = 0;  ///< changes whenever the state is changed from outside an evaluation
+  uint64_t serial_ = 0;  ///< changes with every state change (an event handler that changes it ends the pass)
 };
 
 }  // namespace engine

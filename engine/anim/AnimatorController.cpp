@@ -39,10 +39,14 @@ std::string Quote(std::string_view s) { return "'" + std::string(s) + "'"; }
 // "an int", "a float": for messages.
 const char* TypeName(AnimatorParameterType t) {
   switch (t) {
-    case AnimatorParameterType::Int: return "an int";
-    case AnimatorParameterType::Float: return "a float";
-    case AnimatorParameterType::Bool: return "a bool";
-    case AnimatorParameterType::Trigger: return "a trigger";
+    case AnimatorParameterType::Int:
+      return "an int";
+    case AnimatorParameterType::Float:
+      return "a float";
+    case AnimatorParameterType::Bool:
+      return "a bool";
+    case AnimatorParameterType::Trigger:
+      return "a trigger";
   }
   return "?";
 }
@@ -102,8 +106,8 @@ void ReadClips(AnimatorController& c, const Json& root, const std::string& where
       eat = at + ", event " + Quote(ev.method);
       ev.time = animjson::Number(e, "time", eat);
       if (ev.time < 0 || ev.time > clip.length)
-        Fail(eat, "time " + FormatGeneral(ev.time) + " lies outside the clip (0 to " + FormatGeneral(clip.length) +
-                      ")");
+        Fail(eat, "time " + FormatGeneral(ev.time) + " lies outside the clip (0 to " +
+                      FormatGeneral(clip.length) + ")");
       int args = 0;
       if (e.contains("int")) ++args, ev.arg = Arg::Int(animjson::Integer(e, "int", eat, 0));
       if (e.contains("float")) ++args, ev.arg = Arg::Float(animjson::Number(e, "float", eat));
@@ -264,7 +268,8 @@ void ReadTransitions(AnimatorController& c, const Json& root, const std::string&
     t.to = c.FindState(to);
     if (t.to < 0) Fail(at, "goes to unknown state " + Quote(to));
     if (j.contains("conditions")) {
-      for (const Json& cj : animjson::Array(j, "conditions", at)) t.conditions.push_back(ReadCondition(c, cj, at));
+      for (const Json& cj : animjson::Array(j, "conditions", at))
+        t.conditions.push_back(ReadCondition(c, cj, at));
     }
     if (j.contains("exitTime")) {
       t.hasExitTime = true;
@@ -272,13 +277,16 @@ void ReadTransitions(AnimatorController& c, const Json& root, const std::string&
       if (t.exitTime < 0) Fail(at, "exitTime must not be negative");
     }
     if (j.contains("canTransitionToSelf")) {
-      if (t.from != AnimatorTransition::kAnyState) Fail(at, "canTransitionToSelf is for any-state transitions");
+      if (t.from != AnimatorTransition::kAnyState)
+        Fail(at, "canTransitionToSelf is for any-state transitions");
       t.canTransitionToSelf = animjson::Bool(j, "canTransitionToSelf", at, false);
     }
     if (t.conditions.empty() && !t.hasExitTime) Fail(at, "has neither conditions nor an exit time");
     int index = static_cast<int>(c.transitions.size());
-    if (t.from == AnimatorTransition::kAnyState) c.anyStateTransitions.push_back(index);
-    else c.states[t.from].transitions.push_back(index);
+    if (t.from == AnimatorTransition::kAnyState)
+      c.anyStateTransitions.push_back(index);
+    else
+      c.states[t.from].transitions.push_back(index);
     c.transitions.push_back(std::move(t));
   }
 }
@@ -347,9 +355,12 @@ int LoadAnimationFolder(const std::string& folder) {
     animjson::ExpectObject(root, path);
     if (!root.contains("kind")) Fail(path, "has no \"kind\" (\"controller\" or \"skeleton\")");
     std::string kind = animjson::String(root, "kind", path);
-    if (kind == "controller") RegisterAnimatorController(ParseAnimatorController(text, path));
-    else if (kind == "skeleton") RegisterSkeletonData(ParseSkeletonData(text, path));
-    else Fail(path, "unknown kind \"" + kind + "\" (\"controller\" or \"skeleton\")");
+    if (kind == "controller")
+      RegisterAnimatorController(ParseAnimatorController(text, path));
+    else if (kind == "skeleton")
+      RegisterSkeletonData(ParseSkeletonData(text, path));
+    else
+      Fail(path, "unknown kind \"" + kind + "\" (\"controller\" or \"skeleton\")");
     ++count;
   }
   return count;

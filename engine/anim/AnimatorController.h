@@ -3,45 +3,65 @@
 // A controller is immutable once loaded and shared by every animator that uses it.
 //
 // ---------------------------------------------------------------------------------------------
-// File format: JSON, one controller per file (content/anim/<name>.json). Every object may hold
-// only the keys listed here; an unknown key is a load error, so a misspelt key never goes unseen.
+// File format: JSON, one controller per file (content/anim/<name>.json). An example (the test
+// suite parses it from this comment, so it stays valid):
 //
+// BEGIN EXAMPLE
 // {
-//   "kind": "controller",            optional here, required by LoadAnimationFolder
-//   "name": "EnemyA1",               required; the registry name (FindAnimatorController)
-//   "parameters": [                  optional
-//     {"name": "Index",   "type": "int",   "default": 0},      default 0
-//     {"name": "MySpeed", "type": "float", "default": 1},      default 0
-//     {"name": "Ground",  "type": "bool",  "default": true},   default false
-//     {"name": "Jump02",  "type": "trigger"}                   starts unset; no default
+//   "kind": "controller",
+//   "name": "EnemyA1",
+//   "parameters": [
+//     {"name": "Index", "type": "int", "default": 0},
+//     {"name": "MySpeed", "type": "float", "default": 1},
+//     {"name": "Speed", "type": "float"},
+//     {"name": "Ground", "type": "bool", "default": true},
+//     {"name": "Hit", "type": "trigger"}
 //   ],
-//   "clips": [                       required, at least one; listed in this order by clips()
-//     {"name": "idle", "length": 1.0, "loop": true},            length in seconds, > 0; loop default false
+//   "clips": [
+//     {"name": "idle", "length": 1.0, "loop": true},
+//     {"name": "run", "length": 0.6, "loop": true},
 //     {"name": "kich", "length": 0.8,
-//      "events": [                                             optional; any order
-//        {"time": 0.25, "method": "Enb1"},                     time in clip seconds, 0..length
-//        {"time": 0.5,  "method": "Dis1"},
-//        {"time": 0.8,  "method": "CompleteState"},            an event at the end of the clip
-//        {"time": 0.1,  "method": "Shake", "int": 2}           optional argument: exactly one of
-//      ]}                                                      "int", "float", "bool", "string"
+//      "events": [{"time": 0.25, "method": "Enb1"},
+//                 {"time": 0.5, "method": "Dis1"},
+//                 {"time": 0.1, "method": "Shake", "int": 2},
+//                 {"time": 0.8, "method": "CompleteState"}]},
+//     {"name": "hit", "length": 0.3, "events": [{"time": 0, "method": "Flash", "string": "red"}]}
 //   ],
-//   "entry": "idle",                 optional; the state the machine starts and restarts in
-//                                    (default: the first state)
-//   "states": [                      required, at least one; names unique
+//   "entry": "idle",
+//   "states": [
 //     {"name": "idle", "clip": "idle"},
-//     {"name": "kich", "clip": "kich",
-//      "speed": 1.0,                 optional play speed, >= 0 (default 1)
-//      "speedParameter": "MySpeed",  optional float parameter multiplying the speed
-//      "loop": false}                optional; overrides the clip's loop flag
+//     {"name": "run", "clip": "run", "speed": 1.2},
+//     {"name": "kich", "clip": "kich", "speedParameter": "MySpeed", "loop": false},
+//     {"name": "hit", "clip": "hit"}
 //   ],
-//   "transitions": [                 optional; tried in file order, from-any-state ones first
+//   "transitions": [
 //     {"from": "*", "to": "kich", "conditions": ["Index == 3"]},
 //     {"from": "kich", "to": "idle", "exitTime": 1},
 //     {"from": "idle", "to": "run",
-//      "conditions": [{"parameter": "Speed", "mode": "Greater", "value": 0.1}]},
-//     {"from": "*", "to": "hit", "conditions": ["Hit"], "canTransitionToSelf": true}
+//      "conditions": [{"parameter": "Speed", "mode": "Greater", "value": 0.1}, "Ground"]},
+//     {"from": "run", "to": "idle", "conditions": ["Speed < 0.1"]},
+//     {"from": "*", "to": "hit", "conditions": ["Hit"], "canTransitionToSelf": true},
+//     {"from": "hit", "to": "idle", "exitTime": 1}
 //   ]
 // }
+// END EXAMPLE
+//
+// Keys (every object may hold only its keys; an unknown key is a load error, so a misspelt key
+// never goes unseen):
+//   top level    "name" (required, the registry name), "kind" ("controller"; optional here,
+//                required by LoadAnimationFolder), "parameters", "clips" (required),
+//                "entry" (the state the machine starts and restarts in; default the first
+//                state), "states" (required), "transitions"
+//   parameter    "name"; "type": "int", "float", "bool" or "trigger"; "default" (0, 0, false;
+//                a trigger has none and starts unset)
+//   clip         "name"; "length" in seconds, required, > 0; "loop" (default false); "events"
+//   event        "time" in clip seconds, 0..length; "method", the name a component lists with
+//                ENGINE_METHOD; at most one argument: "int", "float", "bool" or "string"
+//   state        "name" (unique, not "*"); "clip"; "speed" (>= 0, default 1); "speedParameter"
+//                (a float parameter multiplying the speed, e.g. "MySpeed"); "loop" (default:
+//                the clip's flag)
+//   transition   "from" (a state, or "*" for any state); "to"; "conditions"; "exitTime";
+//                "canTransitionToSelf" (any-state only, default false)
 //
 // Conditions, all of which must hold (a transition with none needs an exit time):
 //   object form {"parameter": P, "mode": M, "value": V}, M one of
@@ -49,21 +69,22 @@
 //     "Equals", "NotEqual"   int P; V a whole number
 //     "If", "IfNot"          bool P (true / false); "If" also for a trigger P (it is set); no V
 //   short form, a string:  "P > V", "P < V", "P == V", "P != V", "P" (If), "!P" (IfNot)
-//   A trigger P may be written without a mode ({"parameter": "Jump02"} or "Jump02").
+//   A trigger P may be written without a mode ({"parameter": "Hit"} or "Hit").
 //
 // Transitions:
-//   "from": a state name, or "*" for any state.
-//   "exitTime": optional normalized time of the source state (1 = the end of its clip's first
-//     play, 2 = the end of its second loop). The transition can fire only once the state's
-//     normalized time has reached it; when it is reached inside a frame, the frame's remaining
-//     time is played in the new state, so timing does not depend on the frame rate.
-//   "canTransitionToSelf": any-state transitions only, default false: the transition is not taken
-//     while the machine is already in its target state.
+//   Tried in file order, any-state ones first; at most one is taken at the start of an
+//   evaluation, exit-time ones also at the exact point their exit time is reached.
+//   "exitTime": a normalized time of the source state (1 = the end of its clip's first play,
+//     2 = the end of its second loop). The transition can fire only once the state's normalized
+//     time has reached it; when that happens inside a frame, the rest of the frame's time is
+//     played in the new state, so timing does not depend on the frame rate.
+//   "canTransitionToSelf" false: the transition is not taken while the machine already is in
+//     its target state.
 //   Any-state transitions never re-enter while their conditions keep holding: once taken (or
 //     once found holding while the machine is in the target), one is taken again only after its
 //     conditions have been seen false at an evaluation. So "from any state to kich on Index == 3"
-//     plays kich once, and kich may return to idle by exit time while Index stays 3.
-//   Transitions are instant: during one the current state is the source, then the target.
+//     plays kich once, and kich returns to idle by exit time while Index stays 3.
+//   Transitions are instant: until one is taken the current state is the source.
 //   Triggers named by a transition's conditions are cleared when it is taken.
 // ---------------------------------------------------------------------------------------------
 #include <memory>

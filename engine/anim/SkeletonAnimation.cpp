@@ -65,7 +65,8 @@ SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) {
 
 SkeletonAnimation::SkeletonAnimation(std::string_view dataName) {
   auto data = FindSkeletonData(dataName);
-  if (!data) throw std::logic_error("SkeletonAnimation: no skeleton data named '" + std::string(dataName) + "'");
+  if (!data)
+    throw std::logic_error("SkeletonAnimation: no skeleton data named '" + std::string(dataName) + "'");
   Bind(std::move(data));
 }
 
@@ -159,8 +160,10 @@ TrackEntry* SkeletonAnimation::Queue(Track& tr, std::unique_ptr<TrackEntry> entr
   if (delay <= 0) {
     double d = last->duration();
     double t = last->trackTime_;
-    if (d > 0) delay += static_cast<float>(last->loop ? d * (1 + std::floor(t / d)) : std::max(d, t));
-    else delay = static_cast<float>(t);
+    if (d > 0)
+      delay += static_cast<float>(last->loop ? d * (1 + std::floor(t / d)) : std::max(d, t));
+    else
+      delay = static_cast<float>(t);
   }
   entry->delay = delay;
   tr.queue.push_back(std::move(entry));
@@ -249,7 +252,8 @@ Bone* SkeletonAnimation::FindBone(std::string_view name) {
 
 Vec2 SkeletonAnimation::UnflippedPosition(const Bone& bone) const {
   Vec2 p = bone.local;
-  for (int parent = bone.data->parent; parent >= 0; parent = bones_[parent].data->parent) p += bones_[parent].local;
+  for (int parent = bone.data->parent; parent >= 0; parent = bones_[parent].data->parent)
+    p += bones_[parent].local;
   return p;
 }
 
@@ -258,7 +262,9 @@ Vec2 SkeletonAnimation::BoneSkeletonPosition(const Bone& bone) const {
   return {p.x * scaleX_, p.y};
 }
 
-Vec3 SkeletonAnimation::BoneWorldPosition(const Bone& bone) const { return SkeletonToWorld(BoneSkeletonPosition(bone)); }
+Vec3 SkeletonAnimation::BoneWorldPosition(const Bone& bone) const {
+  return SkeletonToWorld(BoneSkeletonPosition(bone));
+}
 
 void SkeletonAnimation::SetBoneSkeletonPosition(Bone& bone, Vec2 skeletonPosition) {
   Vec2 unflipped{scaleX_ != 0 ? skeletonPosition.x / scaleX_ : skeletonPosition.x, skeletonPosition.y};

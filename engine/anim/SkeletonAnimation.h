@@ -34,8 +34,8 @@
 // Pose: a bone's local position is its rest position plus the keyed offsets of the tracks (an
 // entry mixing out fades its offsets out over the mix). The UpdateLocal notice runs after those
 // local values are set and before anything reads skeleton or world positions, so a listener may
-// move a bone by hand; positions are computed from the local values whenever they are read. Skeleton space is the object's local space;
-// the horizontal flip (ScaleX -1) mirrors skeleton x.
+// move a bone by hand; positions are computed from the local values whenever they are read. Skeleton space is
+// the object's local space; the horizontal flip (ScaleX -1) mirrors skeleton x.
 #include <deque>
 #include <memory>
 #include <string>

@@ -3,31 +3,44 @@
 // shared by every skeleton made from it.
 //
 // ---------------------------------------------------------------------------------------------
-// File format: JSON, one skeleton per file (content/anim/<name>.json). Every object may hold only
-// the keys listed here; an unknown key is a load error.
+// File format: JSON, one skeleton per file (content/anim/<name>.json). An example (the test suite
+// parses it from this comment, so it stays valid):
 //
+// BEGIN EXAMPLE
 // {
-//   "kind": "skeleton",              optional here, required by LoadAnimationFolder
-//   "name": "Enemy_e1",              required; the registry name (FindSkeletonData)
-//   "bones": [                       optional; a parent must come before its children
-//     {"name": "root"},                             x, y default 0
-//     {"name": "hip",  "parent": "root", "x": 0,   "y": 1.1},
-//     {"name": "gun",  "parent": "hip",  "x": 0.6, "y": 0.2}
-//   ],                               x, y: the rest position relative to the parent, in units,
-//                                    with the art facing its natural way (not flipped)
-//   "skins": ["default", "kiem1"],   optional, default ["default"]
-//   "skin": "default",               optional; the skin a new skeleton wears (default: "default"
-//                                    when listed, else the first skin)
-//   "animations": [                  required, at least one; names unique
-//     {"name": "idle", "duration": 1.0},            seconds, > 0
+//   "kind": "skeleton",
+//   "name": "Enemy_e1",
+//   "bones": [
+//     {"name": "root"},
+//     {"name": "hip", "parent": "root", "x": 0, "y": 1.1},
+//     {"name": "gun", "parent": "hip", "x": 0.6, "y": 0.2}
+//   ],
+//   "skins": ["default", "kiem1"],
+//   "skin": "default",
+//   "animations": [
+//     {"name": "idle", "duration": 1.0},
+//     {"name": "run", "duration": 0.5,
+//      "bones": {"hip": [{"time": 0, "y": 0}, {"time": 0.25, "y": 0.1}, {"time": 0.5, "y": 0}]}},
 //     {"name": "Hit", "duration": 0.4,
 //      "events": [{"time": 0.1, "name": "hit", "int": 1, "float": 0.5, "string": "left"}],
-//                                    optional; time 0..duration; int, float, string optional
-//      "bones": {                    optional translate keys per bone: offsets from the rest
-//        "hip": [{"time": 0, "x": 0, "y": 0}, {"time": 0.2, "x": -0.2}]       position, linear
-//      }}                            between keys, held before the first and after the last;
-//   ]                                keys in time order, times 0..duration; x, y default 0
+//      "bones": {"hip": [{"time": 0, "x": 0}, {"time": 0.2, "x": -0.2}]}}
+//   ]
 // }
+// END EXAMPLE
+//
+// Keys (every object may hold only its keys; an unknown key is a load error):
+//   top level   "name" (required, the registry name), "kind" ("skeleton"; optional here, required
+//               by LoadAnimationFolder), "bones", "skins" (skin names; default ["default"]),
+//               "skin" (the skin a new skeleton wears; default "default" when listed, else the
+//               first), "animations" (required, at least one)
+//   bone        "name" (unique); "parent" (a bone listed before it; none for a root); "x", "y":
+//               the rest position relative to the parent in units, art facing its own way
+//               (default 0)
+//   animation   "name" (unique; "<empty>" is reserved); "duration" in seconds, required, > 0;
+//               "events"; "bones": translate keys per bone name
+//   event       "time" 0..duration; "name"; optional "int", "float", "string" values
+//   key         "time" 0..duration, in order; "x", "y": offset from the rest position (default
+//               0). Linear between keys, held before the first key and after the last.
 // ---------------------------------------------------------------------------------------------
 #include <memory>
 #include <string>
@@ -68,7 +81,7 @@ struct BoneTimeline {
 
 struct SkeletonClip {
   std::string name;
-  float duration = 0;                ///< seconds, > 0
+  float duration = 0;                 ///< seconds, > 0
   std::vector<SkeletonEvent> events;  ///< by time
   std::vector<BoneTimeline> bones;
 };
@@ -88,7 +101,8 @@ class SkeletonData {
 };
 
 /// Reads and checks skeleton data; AnimationLoadError naming `source` and the fault.
-std::shared_ptr<const SkeletonData> ParseSkeletonData(std::string_view json, const std::string& source = "<text>");
+std::shared_ptr<const SkeletonData> ParseSkeletonData(std::string_view json,
+                                                      const std::string& source = "<text>");
 std::shared_ptr<const SkeletonData> LoadSkeletonData(const std::string& path);
 
 /// The process-wide registry of skeleton data by name; registering a name again replaces it.

@@ -2,6 +2,7 @@
 // the registries and the folder loader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -91,6 +92,50 @@ TEST(AnimatorControllerLoad, TheDocumentedFormatLoadsAndRuns) {
   EXPECT_EQ(a->GetCurrentStateName(), "idle");
 }
 
+// The example JSON written in a header's format comment, between BEGIN EXAMPLE and END EXAMPLE.
+std::string HeaderExample(const std::string& header) {
+  std::ifstream in(std::string(BRAWLER_SOURCE_DIR) + "/" + header);
+  EXPECT_TRUE(in) << header;
+  std::string line, json;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (line == "// BEGIN EXAMPLE")
+      inside = true;
+    else if (line == "// END EXAMPLE")
+      break;
+    else if (inside)
+      json += line.substr(std::min<size_t>(3, line.size())) + "\n";
+  }
+  return json;
+}
+
+class ExampleBody : public Behaviour {
+ public:
+  void Enb1() {}
+  void Dis1() {}
+  void Shake(int) {}
+  void CompleteState() {}
+  void Flash(std::string) {}
+  ENGINE_METHODS(ExampleBody, Behaviour, ENGINE_METHOD(Enb1), ENGINE_METHOD(Dis1), ENGINE_METHOD(Shake),
+                 ENGINE_METHOD(CompleteState), ENGINE_METHOD(Flash))
+};
+
+TEST(AnimationFormats, TheExamplesInTheHeadersLoad) {
+  auto c = ParseAnimatorController(HeaderExample("engine/anim/AnimatorController.h"), "AnimatorController.h");
+  EXPECT_EQ(c->name, "EnemyA1");
+  World world;
+  GameObject* o = world.CreateObject("enemy");
+  Animator* a = o->AddComponent<Animator>(c);
+  o->AddComponent<ExampleBody>();
+  a->SetInteger("Index", 3);
+  for (int i = 0; i < 60; ++i) world.Tick(1.f / 60);
+  EXPECT_EQ(a->GetCurrentStateName(), "idle");
+
+  auto d = ParseSkeletonData(HeaderExample("engine/anim/SkeletonData.h"), "SkeletonData.h");
+  EXPECT_EQ(d->name, "Enemy_e1");
+  EXPECT_EQ(d->animations.size(), 3u);
+}
+
 TEST(AnimatorControllerLoad, FaultsAreReportedWithTheirPlace) {
   const std::string full = kFullController;
   struct Case {
@@ -120,7 +165,8 @@ TEST(AnimatorControllerLoad, FaultsAreReportedWithTheirPlace) {
       {Replace(full, R"("exitTime": 1)", R"("exittime": 1)"), "unknown key \"exittime\""},
       {Replace(full, R"({"from": "kich", "to": "idle", "exitTime": 1})", R"({"from": "kich", "to": "idle"})"),
        "neither conditions nor an exit time"},
-      {Replace(full, R"("speedParameter": "MySpeed")", R"("speedParameter": "Index")"), "not a float parameter"},
+      {Replace(full, R"("speedParameter": "MySpeed")", R"("speedParameter": "Index")"),
+       "not a float parameter"},
       {Replace(full, R"({"name": "air", "clip": "idle"})", R"({"name": "run", "clip": "idle"})"),
        "state 'run'"},
       {Replace(full, R"("type": "trigger"})", R"("type": "event"})"), "unknown type \"event\""},
@@ -173,11 +219,14 @@ TEST(SkeletonDataLoad, FaultsAreReportedWithTheirPlace) {
       {Replace(full, R"({"time": 0, "x": 0, "y": 0}, {"time": 0.2, "x": -0.2})",
                R"({"time": 0.2, "x": 0}, {"time": 0.1, "x": -0.2})"),
        "not in time order"},
-      {Replace(full, R"({"time": 0.1, "name": "hit")", R"({"time": 0.6, "name": "hit")"), "outside the animation"},
-      {Replace(full, R"("skins": ["default", "kiem1"])", R"("skins": ["default", "default"])"), "listed twice"},
+      {Replace(full, R"({"time": 0.1, "name": "hit")", R"({"time": 0.6, "name": "hit")"),
+       "outside the animation"},
+      {Replace(full, R"("skins": ["default", "kiem1"])", R"("skins": ["default", "default"])"),
+       "listed twice"},
       {Replace(full, R"({"name": "idle", "duration": 1.0})", R"({"name": "Hit", "duration": 1.0})"),
        "declared twice"},
-      {Replace(full, R"("name": "Enemy_e1",)", R"("name": "Enemy_e1", "skeleton": 1,)"), "unknown key \"skeleton\""},
+      {Replace(full, R"("name": "Enemy_e1",)", R"("name": "Enemy_e1", "skeleton": 1,)"),
+       "unknown key \"skeleton\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);

@@ -61,9 +61,11 @@ class Relay : public Behaviour {
   void Say(std::string s) { Note("Say " + s); }
   void Amount(float f) { Note("Amount " + std::to_string(f).substr(0, 4)); }
   void Flag(bool b) { Note(b ? "Flag true" : "Flag false"); }
-  int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
-  ENGINE_METHODS(Relay, Behaviour, ENGINE_METHOD(Hit), ENGINE_METHOD(End), ENGINE_METHOD(Spin), ENGINE_METHOD(Shake),
-                 ENGINE_METHOD(Say), ENGINE_METHOD(Amount), ENGINE_METHOD(Flag))
+  int Count(const std::string& call) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+  }
+  ENGINE_METHODS(Relay, Behaviour, ENGINE_METHOD(Hit), ENGINE_METHOD(End), ENGINE_METHOD(Spin),
+                 ENGINE_METHOD(Shake), ENGINE_METHOD(Say), ENGINE_METHOD(Amount), ENGINE_METHOD(Flag))
 
  private:
   void Note(std::string c) {
@@ -143,8 +145,8 @@ TEST_F(AnimatorTest, LoopingClipFiresItsEventOnEveryLoopEvenWhenAFrameSpansSever
   };
   // spin is 0.1 s long with its event at 0.05: 2 s hold 20 loops. beat is 1 s long with its event at
   // 0.5, which quarter-second frames end on exactly.
-  for (Case c : {Case{"spin", 1.f / 60, 120, 20}, Case{"spin", 1.f / 3, 6, 20}, Case{"spin", 1.f / 144, 288, 20},
-                 Case{"beat", 0.25f, 8, 2}}) {
+  for (Case c : {Case{"spin", 1.f / 60, 120, 20}, Case{"spin", 1.f / 3, 6, 20},
+                 Case{"spin", 1.f / 144, 288, 20}, Case{"beat", 0.25f, 8, 2}}) {
     SCOPED_TRACE(testing::Message() << c.state << " " << c.dt);
     World w;
     GameObject* o = w.CreateObject("body");
@@ -259,14 +261,18 @@ TEST_F(AnimatorTest, DisabledAnimatorIsFrozenAndRestartsAtEntry) {
     anim->Play("attack");
     Run(10);
     float frozenAt = anim->normalizedTime();
-    if (c.hideObject) obj->SetActive(false);
-    else anim->SetEnabled(false);
+    if (c.hideObject)
+      obj->SetActive(false);
+    else
+      anim->SetEnabled(false);
     Run(120);
     EXPECT_TRUE(relay->calls.empty());
     EXPECT_EQ(anim->GetCurrentStateName(), "attack");
     EXPECT_FLOAT_EQ(anim->normalizedTime(), frozenAt);
-    if (c.hideObject) obj->SetActive(true);
-    else anim->SetEnabled(true);
+    if (c.hideObject)
+      obj->SetActive(true);
+    else
+      anim->SetEnabled(true);
     EXPECT_EQ(anim->GetCurrentStateName(), "idle");
     EXPECT_FLOAT_EQ(anim->normalizedTime(), 0);
     Run(60);

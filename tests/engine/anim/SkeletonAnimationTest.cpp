@@ -228,8 +228,9 @@ TEST_F(SkeletonTest, NoticesArriveInOrderEntryListenersFirst) {
   sk->SetAnimation(0, "run", true);
   Run(1);
   sk->ClearTracks();
-  EXPECT_EQ(log, (std::vector<std::string>{"start run", "end run", "start attack", "event shoot", "entry complete attack", "complete attack",
-                                           "start idle", "end attack", "complete idle", "complete idle", "start run",
+  EXPECT_EQ(log, (std::vector<std::string>{"start run", "end run", "start attack", "event shoot",
+                                           "entry complete attack", "complete attack", "start idle",
+                                           "end attack", "complete idle", "complete idle", "start run",
                                            "event step", "end idle", "end run"}));
   EXPECT_EQ(sk->GetCurrent(0), nullptr);
 }
