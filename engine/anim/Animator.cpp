@@ -314,6 +314,7 @@ void Animator::Advance(float seconds) {
     CheckEvents();
     eventsChecked_ = true;
   }
+  if (seconds <= 0) return;  // its clock stands still (game time at time scale 0): frozen
   TakeDueTransition();
   double left = seconds;
   for (int step = 0; step < kMaxStepsPerEvaluation && left > 0; ++step) {

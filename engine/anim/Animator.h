@@ -4,7 +4,9 @@
 // Evaluation: once a frame, in the Animation system's Animate hook, which comes after every
 // per-frame handler and after the frame's due delayed calls and timed steps; a parameter set before
 // that in the frame takes effect at that evaluation, and a state entered then is what state queries
-// answer from then on. Each evaluation:
+// answer from then on. A frame in which the animator's clock stands still (game time at time scale
+// 0 in Normal mode) is no evaluation: the machine is frozen, parameter changes wait. Each
+// evaluation:
 //   1. takes at most one transition whose conditions hold (and whose exit time is reached);
 //   2. advances the current state by the frame time (game time, or real time in UnscaledTime mode)
 //      times `speed`, the state's speed and its speed parameter, firing the clip events it crosses

@@ -288,7 +288,8 @@ void SkeletonAnimation::Update(float deltaTime) {
     for (auto& e : retired_) free_.push_back(std::move(e));
     retired_.clear();
   }
-  for (Track& tr : tracks_) AdvanceTrack(tr, deltaTime);
+  if (deltaTime > 0)  // at time scale 0 the tracks stand still, queued entries included
+    for (Track& tr : tracks_) AdvanceTrack(tr, deltaTime);
   ApplyPose();
   if (scope.outermost()) Drain();
   UpdateLocal.Fire(*this);

@@ -2,9 +2,10 @@
 // Skeleton tracks: a component that plays the animations of a SkeletonData (SkeletonData.h) on
 // numbered tracks, the way the map-3 enemies and the effects drive their skeletons.
 //
-// Time: updated once a frame in the Animation system's Animate hook, on game time (frozen at time
-// scale 0). A hidden object or a disabled component is not updated; its tracks stay as they were
-// (nothing is cleared by hiding) and go on when it is shown again.
+// Time: updated once a frame in the Animation system's Animate hook, on game time (at time scale 0
+// the tracks stand still; the pose and the UpdateLocal hook still run). A hidden object or a disabled
+// component is not updated; its tracks stay as they were (nothing is cleared by hiding) and go on when it is
+// shown again.
 //
 // Tracks: 0, 1 and any higher index. Each has a current entry and a queue. Higher tracks are laid
 // over lower ones: a bone keyed by a track's animation takes that track's value.

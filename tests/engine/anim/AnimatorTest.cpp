@@ -296,6 +296,14 @@ TEST_F(AnimatorTest, RealTimeAnimatorRunsAndFiresAtTimeScaleZero) {
   EXPECT_EQ(relay->frames[0], 75u);   // 0.31 / (0.25 / 60) = 74.4
   EXPECT_TRUE(scaledRelay->calls.empty());
   EXPECT_FLOAT_EQ(scaled->normalizedTime(), 0);
+  // A frozen machine takes no transition either, until game time runs again.
+  scaled->Play("idle");
+  scaled->SetInteger("Index", 3);
+  Run(5);
+  EXPECT_EQ(scaled->GetCurrentStateName(), "idle");
+  Time::SetTimeScale(1);
+  Run(1);
+  EXPECT_EQ(scaled->GetCurrentStateName(), "attack");
 }
 
 TEST_F(AnimatorTest, SpeedsMultiplyTheClipTime) {
