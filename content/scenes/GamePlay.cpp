@@ -1,0 +1,644 @@
+// The battle scene: a side-view arena of four areas along x, the camera that travels from one area's
+// anchor to the next, the wave director and its pool, the battle maths, the backgrounds and the
+// battle canvas with its HUD.
+#include "content/scenes/GamePlay.h"
+
+#include <filesystem>
+#include <optional>
+#include <type_traits>
+
+#include "content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/BarWave.h"
+#include "game/battle/CameraController.h"
+#include "game/battle/CameraShake.h"
+#include "game/battle/GameController.h"
+#include "game/battle/ManagerCanvas.h"
+#include "game/battle/ManagerMaths.h"
+#include "game/battle/ManagerWave.h"
+#include "game/battle/ObjectPooler.h"
+#include "game/battle/SceneFlow.h"
+#include "game/battle/standins/Enemies.h"
+#include "game/battle/standins/ManagerStateEnemy.h"
+#include "game/battle/standins/MoveShadow.h"
+#include "game/battle/standins/Player.h"
+#include "game/battle/standins/TimeX2.h"
+#include "game/battle/standins/Tutorial_GamePlay.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using engine::World;
+
+namespace {
+
+constexpr float kAreaSpacing = 16;
+/// Half the camera's view height; the view is 16:9, so about 12.4 units either side of its centre.
+constexpr float kViewHalfHeight = 7;
+/// The camera's spawn points sit just outside its view.
+constexpr float kSpawnOffsetX = 13;
+/// Where the hero enters, and the point it must pass before the camera sets off.
+constexpr float kHeroStartX = -9;
+constexpr float kCameraLockX = -7;
+
+// ---------------- UI helpers ----------------
+
+GameObject* Rect(World& w, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
+  GameObject* o = w.CreateObject(name, parent);
+  auto* rect = o->AddComponent<engine::RectTransform>();
+  rect->SetSize(size);
+  rect->SetAnchoredPosition(pos);
+  return o;
+}
+
+engine::UIImage* Image(World& w, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                       engine::Color color) {
+  GameObject* o = Rect(w, parent, name, pos, size);
+  auto* image = o->AddComponent<engine::UIImage>();
+  image->color = color;
+  return image;
+}
+
+engine::Text* Label(World& w, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                    const std::string& text, int fontSize = 24) {
+  GameObject* o = Rect(w, parent, name, pos, size);
+  auto* t = o->AddComponent<engine::Text>(text);
+  t->fontSize = fontSize;
+  return t;
+}
+
+engine::Button* Button(World& w, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                       const std::string& caption) {
+  engine::UIImage* image = Image(w, parent, name, pos, size, engine::Color{0.25f, 0.3f, 0.4f, 0.9f});
+  GameObject* o = &image->gameObject();
+  auto* button = o->AddComponent<engine::Button>();
+  Label(w, o, "Text", {0, 0}, size, caption, 20);
+  return button;
+}
+
+GameObject* Point(World& w, GameObject* parent, const std::string& name, Vec3 local) {
+  GameObject* o = w.CreateObject(name, parent);
+  o->transform().SetLocalPosition(local);
+  return o;
+}
+
+// ---------------- stand-in templates ----------------
+
+template <class T>
+void RegisterStandInEnemy(World& w, const std::string& tag) {
+  if constexpr (std::is_base_of_v<game::StandInEnemy, T>) {
+    std::string name = PoolTemplate(tag);
+    if (w.HasTemplate(name)) return;
+    w.RegisterTemplate(name, [tag](GameObject& root) {
+      root.tag = tag;
+      root.layer = 0;
+      root.AddComponent<T>();
+      root.AddComponent<game::ManagerStateEnemy>();
+      GameObject* body = World::Current().CreateObject("Body", &root);
+      body->transform().SetLocalPosition({0, 1, 0});
+      auto* look = body->AddComponent<engine::Renderer>();
+      look->sprite = tag;
+      look->size = {1, 2};
+      look->color = {0.85f, 0.25f, 0.2f, 1};
+    });
+  }
+}
+
+void RegisterStandIns(World& w) {
+  RegisterStandInEnemy<game::EnemyA1>(w, "EnemyA1");
+  RegisterStandInEnemy<game::EnemyA2>(w, "EnemyA2");
+  RegisterStandInEnemy<game::EnemyA3>(w, "EnemyA3");
+  RegisterStandInEnemy<game::EnemyA4>(w, "EnemyA4");
+  RegisterStandInEnemy<game::EnemyA5>(w, "EnemyA5");
+  RegisterStandInEnemy<game::EnemyA6>(w, "EnemyA6");
+  RegisterStandInEnemy<game::EnemyA7>(w, "EnemyA7");
+  RegisterStandInEnemy<game::EnemyA8>(w, "EnemyA8");
+  RegisterStandInEnemy<game::MiniBoss1>(w, "EnemyA9");
+  RegisterStandInEnemy<game::BossMap1>(w, "EnemyA10");
+  RegisterStandInEnemy<game::EnemyC1>(w, "EnemyC1");
+  RegisterStandInEnemy<game::EnemyC2>(w, "EnemyC2");
+  RegisterStandInEnemy<game::EnemyC3>(w, "EnemyC3");
+  RegisterStandInEnemy<game::EnemyC4>(w, "EnemyC4");
+  RegisterStandInEnemy<game::EnemyC5>(w, "EnemyC5");
+  RegisterStandInEnemy<game::EnemyC6>(w, "EnemyC6");
+  RegisterStandInEnemy<game::EnemyC7>(w, "EnemyC7");
+  RegisterStandInEnemy<game::EnemyC8>(w, "EnemyC8");
+  RegisterStandInEnemy<game::EnemyC9>(w, "EnemyC9");
+  RegisterStandInEnemy<game::EnemyC10>(w, "EnemyC10");
+  RegisterStandInEnemy<game::Enemy_e1>(w, "EnemyE1");
+  RegisterStandInEnemy<game::Enemy_e2>(w, "EnemyE2");
+  RegisterStandInEnemy<game::Enemy_e3>(w, "EnemyE3");
+  RegisterStandInEnemy<game::Enemy_e4>(w, "EnemyE4");
+  RegisterStandInEnemy<game::Enemy_e5>(w, "EnemyE5");
+  RegisterStandInEnemy<game::Enemy_e6>(w, "EnemyE6");
+  RegisterStandInEnemy<game::Enemy_e7>(w, "EnemyE7");
+  RegisterStandInEnemy<game::Enemy_e8>(w, "EnemyE8");
+  RegisterStandInEnemy<game::Enemy_e9>(w, "EnemyE9");
+  RegisterStandInEnemy<game::Enemy_e10>(w, "EnemyE10");
+#if !__has_include("game/hero/Player.h")
+  if (!w.HasTemplate("Prefab/Player")) {
+    w.RegisterTemplate("Prefab/Player", [](GameObject& root) {
+      root.tag = "Player";
+      root.transform().SetPosition({kHeroStartX, 0, 0});
+      GameObject* body = World::Current().CreateObject("Body", &root);
+      body->transform().SetLocalPosition({0, 1, 0});
+      auto* look = body->AddComponent<engine::Renderer>();
+      look->sprite = "Player";
+      look->sortingLayerName = "Player";
+      look->size = {1, 2};
+      look->color = {0.25f, 0.5f, 0.95f, 1};
+      auto* hero = root.AddComponent<game::Player>();
+      hero->transBodyPlayer = &body->transform();
+      hero->dPlayer = BattleGameData().dPlayer;
+    });
+  }
+#endif
+}
+
+/// Every tag of the pool with the name of its template.
+const char* const kPoolTags[] = {
+    "EnemyA1", "EnemyA2", "EnemyA3", "EnemyA4", "EnemyA5", "EnemyA6", "EnemyA7", "EnemyA8", "EnemyA9", "EnemyA10",
+    "EnemyC1", "EnemyC2", "EnemyC3", "EnemyC4", "EnemyC5", "EnemyC6", "EnemyC7", "EnemyC8", "EnemyC9", "EnemyC10",
+    "EnemyE1", "EnemyE2", "EnemyE3", "EnemyE4", "EnemyE5", "EnemyE6", "EnemyE7", "EnemyE8", "EnemyE9", "EnemyE10",
+    "EnemyE11", "Coin", "ExBlood", "BulletEne15", "BulletEnemyE5", "BulletEneE6", "BulletEneE10",
+    "ToxicbeachEne10"};
+
+// ---------------- the scene ----------------
+
+void BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& canvas) {
+  GameObject* cam = w.CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform().SetPosition({kHeroStartX + 3, 6, -10});
+  cam->AddComponent<engine::Camera>()->orthographicSize = kViewHalfHeight;
+  auto* controller = cam->AddComponent<game::CameraController>();
+  cam->AddComponent<game::CameraZoom>();
+  cam->AddComponent<game::CameraShake>();
+  controller->speed = 6;
+  // The spawn points, bounds and edge walls travel with the camera, at the edges of its view.
+  // The camera's height settles near 5.95, so local y -6 is the ground line.
+  wave.point_Spawn_Enemy_Camera_Right = Point(w, cam, "point_Spawn_Enemy_Camera_Right", {kSpawnOffsetX, -6, 10});
+  wave.point_Spawn_Enemy_Camera_Lerp = Point(w, cam, "point_Spawn_Enemy_Camera_Lerp", {-kSpawnOffsetX, -6, 10});
+  wave.PointBoundaryRight_Camera = Point(w, cam, "PointBoundaryRight_Camera", {11.5f, -6, 10});
+  wave.PointBoundaryLerp_Camera = Point(w, cam, "PointBoundaryLerp_Camera", {-11.5f, -6, 10});
+  controller->lockLeft = Point(w, cam, "lockLeft", {-12, -6, 10});
+  controller->lockRight = Point(w, cam, "lockRight", {12, -6, 10});
+  controller->lockLeft->SetActive(false);
+  controller->lockRight->SetActive(false);
+
+  GameObject* areas = w.CreateObject("Areas");
+  controller->po1 = Point(w, areas, "po1", {AreaAnchorX(1), 0, 0});
+  controller->po2 = Point(w, areas, "po2", {AreaAnchorX(2), 0, 0});
+  controller->po3 = Point(w, areas, "po3", {AreaAnchorX(3), 0, 0});
+  controller->po4 = Point(w, areas, "po4", {AreaAnchorX(4), 0, 0});
+  controller->lock_Lerp_Camera = Point(w, areas, "lock_Lerp_Camera", {kCameraLockX, 0, 0});
+  controller->pointSurvival = Point(w, areas, "pointSurvival", {0, 0, 0});
+  canvas.cameraController = controller;
+}
+
+void BuildPool(World& w) {
+  GameObject* pool = w.CreateObject("ObjectPooler");
+  auto* pooler = pool->AddComponent<game::ObjectPooler>();
+  for (const char* tag : kPoolTags) {
+    std::string name = PoolTemplate(tag);
+    if (w.HasTemplate(name)) pooler->itemsToPool.push_back({0, name, tag, true});
+  }
+}
+
+void BuildMaths(World& w) {
+  GameObject* root = w.CreateObject("ManagerMaths");
+  auto* maths = root->AddComponent<game::ManagerMaths>();
+  // Four groups of four target points, one group per area (the place among the siblings decides).
+  GameObject* targets = w.CreateObject("TargetPoints", root);
+  game::ObjRef* slots[4][4] = {{&maths->trans1_1, &maths->trans2_1, &maths->trans3_1, &maths->trans4_1},
+                               {&maths->trans1_2, &maths->trans2_2, &maths->trans3_2, &maths->trans4_2},
+                               {&maths->trans1_3, &maths->trans2_3, &maths->trans3_3, &maths->trans4_3},
+                               {&maths->trans1_4, &maths->trans2_4, &maths->trans3_4, &maths->trans4_4}};
+  for (int g = 0; g < 4; ++g)
+    for (int k = 0; k < 4; ++k)
+      *slots[g][k] = Point(w, targets, "trans" + std::to_string(k + 1) + "_" + std::to_string(g + 1),
+                           {AreaAnchorX(g + 1) - 6 + 4 * k, 0, 0});
+  maths->pointBoundary_Lerp_A8 = Point(w, root, "pointBoundary_Lerp_A8", {AreaAnchorX(1) - 9, 0, 0});
+  maths->pointBoundary_Right_A8 = Point(w, root, "pointBoundary_Right_A8", {AreaAnchorX(4) + 9, 0, 0});
+  game::ObjRef* lerps[] = {&maths->transBoundaryLerp1, &maths->transBoundaryLerp2, &maths->transBoundaryLerp3,
+                           &maths->transBoundaryLerp4};
+  game::ObjRef* rights[] = {&maths->transBoundaryRight1, &maths->transBoundaryRight2,
+                            &maths->transBoundaryRight3, &maths->transBoundaryRight4};
+  for (int a = 0; a < 4; ++a) {
+    *lerps[a] = Point(w, root, "transBoundaryLerp" + std::to_string(a + 1), {AreaAnchorX(a + 1) - 8, 0, 0});
+    *rights[a] = Point(w, root, "transBoundaryRight" + std::to_string(a + 1), {AreaAnchorX(a + 1) + 8, 0, 0});
+  }
+  game::ObjRef* appear[] = {&maths->tras_XH_C6_1, &maths->tras_XH_C6_2, &maths->tras_XH_C6_3, &maths->tras_XH_C6_4,
+                            &maths->tras_XH_C6_5};
+  for (int i = 0; i < 5; ++i)
+    *appear[i] = Point(w, root, "tras_XH_C6_" + std::to_string(i + 1), {-6.f + 3 * i, 0, 0});
+  maths->trans_C5_Right = Point(w, root, "trans_C5_Right", {8, 0, 0});
+  maths->trans_C5_Lerp = Point(w, root, "trans_C5_Lerp", {-8, 0, 0});
+  maths->trans_C5_Right_In = Point(w, root, "trans_C5_Right_In", {5, 0, 0});
+  maths->trans_C5_Lerp_In = Point(w, root, "trans_C5_Lerp_In", {-5, 0, 0});
+  maths->trans_Bullet_Atk5 = Point(w, root, "trans_Bullet_Atk5", {0, 0, 0});
+  maths->t_Bullet_Bossmap1 = Point(w, root, "t_Bullet_Bossmap1", {0, 0, 0});
+  maths->C9_Trans1 = Point(w, root, "C9_Trans1", {-6, 0, 0});
+  maths->C9_Trans2 = Point(w, root, "C9_Trans2", {-2, 0, 0});
+  maths->C9_Trans3 = Point(w, root, "C9_Trans3", {2, 0, 0});
+  maths->C9_Trans4 = Point(w, root, "C9_Trans4", {6, 0, 0});
+  maths->transApearBoss = Point(w, root, "transApearBoss", {6, 0, 0});
+
+  // Effect rings: each is filled with copies of its template under its own holder.
+  std::pair<game::EffectRing*, const char*> rings[] = {
+      {&maths->EX_Boom, "EX_Boom"},           {&maths->EX_Boom_A6, "EX_Boom_A6"},
+      {&maths->EX_Bullet_Tail, "EX_Bullet_Tail"}, {&maths->A8_Knife, "A8_Knife"},
+      {&maths->A5_Shot, "A5_Shot"},           {&maths->C5_Shot, "C5_Shot"},
+      {&maths->C1_Shot, "C1_Shot"},           {&maths->Ex_Bullet_A5, "Ex_Bullet_A5"},
+      {&maths->A7_Boom, "A7_Boom"},           {&maths->C5_Bullet_Tail, "C5_Bullet_Tail"},
+      {&maths->C9_Bullet, "C9_Bullet"},       {&maths->C4_Bullet_Tail, "C4_Bullet_Tail"},
+      {&maths->Ex_Bullet_BossMap1, "Ex_Bullet_BossMap1"}, {&maths->Ex_Sword_C10, "Ex_Sword_C10"},
+      {&maths->Trang_Punch_1_5, "Trang_Punch_1_5"}};
+  for (auto& [ring, name] : rings) {
+    ring->obj = std::string("Ring/") + name;
+    ring->t = w.CreateObject(std::string("t_") + name, root);
+  }
+  // Single effects: shown again at each use; hidden until then.
+  game::ObjRef* singles[] = {&maths->obj_Trang_Punch_6, &maths->obj_End_Gay,    &maths->obj_End_Gay2,
+                             &maths->obj_End_Chuy,      &maths->obj_End_Chuy2,  &maths->obj_End_Hammer,
+                             &maths->obj_End_Hammer2};
+  const char* singleNames[] = {"obj_Trang_Punch_6", "obj_End_Gay",    "obj_End_Gay2",   "obj_End_Chuy",
+                               "obj_End_Chuy2",     "obj_End_Hammer", "obj_End_Hammer2"};
+  for (int i = 0; i < 7; ++i) {
+    std::string name = singleNames[i];
+    GameObject* effect = w.HasTemplate("Effect/" + name) ? w.Instantiate("Effect/" + name, root)
+                                                          : w.CreateObject(name, root);
+    effect->SetActive(false);
+    *singles[i] = effect;
+  }
+  // The coin burst: six coins that only move, show and hide.
+  maths->t_Coin = w.CreateObject("t_Coin", root);
+  for (int i = 0; i < 6; ++i) {
+    GameObject* coin = w.HasTemplate("Pool/Coin") ? w.Instantiate("Pool/Coin", maths->t_Coin.get())
+                                                  : w.CreateObject("Coin", maths->t_Coin.get());
+    coin->SetActive(false);
+  }
+  // Flying labels: eleven per holder, each with its text on its first child.
+  for (auto [holder, name] : {std::pair{&maths->t_CoinFly, "t_CoinFly"}, std::pair{&maths->t_CoinFly_H, "t_CoinFly_H"},
+                              std::pair{&maths->t_CoinFly_C, "t_CoinFly_C"}}) {
+    *holder = w.CreateObject(name, root);
+    for (int i = 0; i < 11; ++i) {
+      GameObject* label = w.CreateObject("Label", holder->get());
+      GameObject* text = w.CreateObject("Text", label);
+      text->AddComponent<engine::Text>();
+      label->SetActive(false);
+    }
+  }
+}
+
+void BuildGround(World& w) {
+  GameObject* ground = w.CreateObject("Ground");
+  ground->tag = "Ground";
+  float left = AreaAnchorX(1) - 40, right = AreaAnchorX(4) + 40;
+  ground->transform().SetPosition({(left + right) / 2, -1, 0});
+  ground->AddComponent<engine::BoxCollider2D>(engine::Vec2{right - left, 2});
+  auto* look = ground->AddComponent<engine::Renderer>();
+  look->sprite = "Ground";
+  look->size = {right - left, 2};
+  look->color = {0.35f, 0.3f, 0.25f, 1};
+  look->sortingOrder = -5;
+}
+
+void BuildBackgrounds(World& w, game::ManagerWave& wave) {
+  GameObject* root = w.CreateObject("Backgrounds");
+  game::ObjRef* maps[] = {&wave.bg_Map1, &wave.bg_Map2, &wave.bg_Map3, &wave.bg_Map4, &wave.bg_Map5, &wave.bg_Map6};
+  for (int i = 0; i < 6; ++i) {
+    GameObject* bg = w.CreateObject("bg_Map" + std::to_string(i + 1), root);
+    for (int strip = 0; strip < 2; ++strip) {
+      // The campaign's strips span the whole level instead of following the camera.
+      GameObject* s = Point(w, bg, strip == 0 ? "Far" : "Near", {(AreaAnchorX(1) + AreaAnchorX(4)) / 2, 6, 20.f - 10 * strip});
+      auto* look = s->AddComponent<engine::Renderer>();
+      look->sprite = "bg_Map" + std::to_string(i + 1) + (strip == 0 ? "_far" : "_near");
+      look->size = {1, 1};
+      float shade = 0.12f + 0.05f * static_cast<float>(i) + 0.06f * static_cast<float>(strip);
+      look->color = {shade, shade + 0.05f, shade + 0.12f, 1};
+      auto* scroll = s->AddComponent<game::ScrollMap>();
+      scroll->render = look;
+      scroll->mapScroll = false;
+      scroll->width = 3.5f;
+      scroll->height = 1;
+      scroll->speed = strip == 0 ? 0.0005f : 0.0015f;
+    }
+    bg->SetActive(i == 0);
+    *maps[i] = bg;
+  }
+  game::ObjRef* survival[] = {&wave.bg_survival_map1, &wave.bg_survival_map2, &wave.bg_survival_map3};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* bg = w.CreateObject("bg_survival_map" + std::to_string(i + 1), root);
+    bg->SetActive(false);
+    *survival[i] = bg;
+  }
+}
+
+void BuildBarWave(World& w, GameObject* hud, game::ManagerCanvas& canvas) {
+  GameObject* barObj = Rect(w, hud, "BarWave", {0, 320}, {400, 30});
+  auto* bar = barObj->AddComponent<game::BarWave>();
+  bar->speed = 120;
+  Image(w, barObj, "Track", {0, 0}, {400, 6}, engine::Color{1, 1, 1, 0.4f});
+  struct Layout {
+    game::ObjRef* obj;
+    const char* name;
+    std::vector<std::pair<game::ObjRef*, float>> targets;
+  };
+  Layout layouts[] = {
+      {&bar->objType2, "objType2", {{&bar->type2Target1, -40}, {&bar->type2Target2, 180}}},
+      {&bar->objType3, "objType3", {{&bar->type3Target1, -80}, {&bar->type3Target2, 50}, {&bar->type3Target3, 180}}},
+      {&bar->objType4, "objType4",
+       {{&bar->type4Target1, -100}, {&bar->type4Target2, 0}, {&bar->type4Target3, 90}, {&bar->type4Target4, 180}}},
+  };
+  for (Layout& l : layouts) {
+    GameObject* layout = Rect(w, barObj, l.name, {0, 0}, {400, 30});
+    for (auto& [ref, x] : l.targets) {
+      *ref = &Image(w, layout, "Checkpoint", {x, 0}, {12, 24}, engine::Color{1, 0.8f, 0.2f, 1})->gameObject();
+    }
+    layout->SetActive(false);
+    *l.obj = layout;
+  }
+  // A one-area level sends the marker straight to the end; it uses the last checkpoint of layout 4.
+  bar->transPoint = &Image(w, barObj, "transPoint", {-190, 0}, {18, 18}, engine::Color{0.9f, 0.2f, 0.2f, 1})->gameObject();
+  canvas.barWave = bar;
+}
+
+void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController*& controllerOut,
+                 GameObject*& hudOut) {
+  GameObject* root = w.CreateObject("Canvas");
+  root->AddComponent<engine::Canvas>();
+  auto* canvas = root->AddComponent<game::ManagerCanvas>();
+  auto* controller = root->AddComponent<game::GameController>();
+  canvasOut = canvas;
+  controllerOut = controller;
+  engine::Color panel{0.1f, 0.12f, 0.16f, 0.85f};
+
+  // HUD, top left: level, experience, coins.
+  GameObject* hud = Rect(w, root, "HUD", {640, 360}, {1280, 720});
+  hudOut = hud;
+  canvas->textLevel_Hero = Label(w, hud, "textLevel_Hero", {-580, 320}, {80, 40}, "1", 28);
+  engine::UIImage* exp = Image(w, hud, "amount_Exp", {-430, 320}, {200, 16}, engine::Color{0.3f, 0.8f, 1, 1});
+  exp->type = engine::UIImage::Type::Filled;
+  exp->SetFillAmount(0);
+  canvas->amount_Exp = exp;
+  canvas->textCoin = Label(w, hud, "textCoin", {-430, 285}, {200, 32}, "0", 24);
+  controller->igHeath = Image(w, hud, "igHeath", {-430, 250}, {200, 14}, engine::Color{0.9f, 0.2f, 0.2f, 1});
+  controller->igHeath->type = engine::UIImage::Type::Filled;
+
+  // Combo, hidden until the first hit.
+  GameObject* combo = Rect(w, hud, "objCombo", {480, 200}, {200, 60});
+  canvas->textCombo = Label(w, combo, "textCombo", {0, 0}, {200, 60}, "0", 40);
+  Label(w, combo, "Caption", {0, -35}, {200, 24}, "COMBO", 18);
+  combo->SetActive(false);
+  canvas->objCombo = combo;
+
+  // Boost widgets.
+  engine::Ref<game::TimeX2>* boosts[] = {&canvas->timeX2_Coin, &canvas->timeX2_Exp, &canvas->timeX2_Mang_VoCung};
+  const char* boostNames[] = {"timeX2_Coin", "timeX2_Exp", "timeX2_Mang_VoCung"};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* b = Rect(w, hud, boostNames[i], {-200.f + 90 * i, 320}, {80, 30});
+    *boosts[i] = b->AddComponent<game::TimeX2>();
+    b->SetActive(false);
+  }
+
+  // The onward arrow.
+  canvas->objGo = &Label(w, hud, "objGo", {520, 0}, {120, 60}, "GO >", 36)->gameObject();
+  canvas->objGo->SetActive(false);
+
+  BuildBarWave(w, hud, *canvas);
+
+  // Controls: the lower control group with the attack, jump and skill buttons and the weapon button.
+  GameObject* controls = Rect(w, root, "obj_Control_UI", {640, 360}, {1280, 720});
+  canvas->obj_Control_UI = controls;
+  GameObject* down = Rect(w, controls, "obj_ControlDown_Canvas", {0, 0}, {1280, 720});
+  canvas->obj_ControlDown_Canvas = down;
+  engine::Button* attack = Button(w, down, "Btn_Attack", {520, -260}, {130, 130}, "ATTACK");
+  attack->onPointerDown.AddPersistentListener(*controller, "AttackHeroDown");
+  attack->onPointerUp.AddPersistentListener(*controller, "AttackHeroUp");
+  engine::Button* jump = Button(w, down, "Btn_Jump", {380, -290}, {100, 100}, "JUMP");
+  jump->onPointerDown.AddPersistentListener(*controller, "JumpDown");
+  jump->onPointerUp.AddPersistentListener(*controller, "JumpUp");
+  controller->btnSkill1 = Button(w, down, "btnSkill1", {560, -110}, {90, 90}, "S1");
+  controller->btnSkill2 = Button(w, down, "btnSkill2", {430, -150}, {90, 90}, "S2");
+  canvas->time_Skill1 = Image(w, &controller->btnSkill1->gameObject(), "time_Skill1", {0, 0}, {90, 90},
+                              engine::Color{0, 0, 0, 0.5f});
+  canvas->time_Skill2 = Image(w, &controller->btnSkill2->gameObject(), "time_Skill2", {0, 0}, {90, 90},
+                              engine::Color{0, 0, 0, 0.5f});
+  for (auto* overlay : {canvas->time_Skill1.get(), canvas->time_Skill2.get()}) {
+    overlay->type = engine::UIImage::Type::Filled;
+    overlay->fillMethod = engine::UIImage::FillMethod::Radial360;
+    overlay->SetFillAmount(0);
+    overlay->raycastTarget = false;
+  }
+  // The weapon button: five faces, one per family; a tap on the shown face moves on in the cycle.
+  GameObject* weapon = Rect(w, down, "Btn_Weapon", {560, 30}, {90, 90});
+  std::pair<game::ObjRef*, const char*> faces[] = {{&canvas->objPuch, "objPuch"},
+                                                   {&canvas->objSword, "objSword"},
+                                                   {&canvas->objChuy, "objChuy"},
+                                                   {&canvas->objGay, "objGay"},
+                                                   {&canvas->objHammer, "objHammer"}};
+  const char* handlers[] = {"ChangerWeaponsPuch", "ChangerWeaponsSword", "ChangerWeaponsChuy", "ChangerWeaponsGay",
+                            "ChangerWeaponsHammer"};
+  const char* captions[] = {"FIST", "SWORD", "MACE", "STICK", "HAMMER"};
+  for (int i = 0; i < 5; ++i) {
+    engine::Button* face = Button(w, weapon, faces[i].second, {0, 0}, {90, 90}, captions[i]);
+    face->onClick.AddPersistentListener(*canvas, handlers[i]);
+    face->gameObject().SetActive(i == 0);
+    *faces[i].first = &face->gameObject();
+  }
+
+  // Pause.
+  engine::Button* pause = Button(w, root, "btnPause", {1220, 680}, {70, 50}, "II");
+  pause->onClick.AddPersistentListener(*canvas, "Btn_Pause");
+  canvas->btnPause = &pause->gameObject();
+  GameObject* pausePanel = &Image(w, root, "objPause", {640, 360}, {1280, 720}, engine::Color{0, 0, 0, 0.6f})->gameObject();
+  Label(w, pausePanel, "Title", {0, 120}, {400, 60}, "PAUSED", 48);
+  Button(w, pausePanel, "Btn_Continue", {0, 0}, {240, 70}, "CONTINUE")
+      ->onClick.AddPersistentListener(*canvas, "Btn_Continue");
+  pausePanel->SetActive(false);
+  canvas->objPause = pausePanel;
+
+  // The blur of the skills and the hero's death.
+  GameObject* blur = &Image(w, root, "obj_Blur_Skill", {640, 360}, {1280, 720}, engine::Color{0.2f, 0.2f, 0.3f, 0.4f})->gameObject();
+  blur->GetComponent<engine::UIImage>()->raycastTarget = false;
+  blur->SetActive(false);
+  canvas->obj_Blur_Skill = blur;
+
+  // Level-up panel.
+  GameObject* levelUp = &Image(w, root, "panel_LevelUp", {640, 360}, {600, 420}, panel)->gameObject();
+  Label(w, levelUp, "Title", {0, 170}, {500, 50}, "LEVEL UP", 40);
+  canvas->text_LevelUp_Current = Label(w, levelUp, "text_LevelUp_Current", {-120, 110}, {120, 40}, "");
+  canvas->text_LevelUp_Next = Label(w, levelUp, "text_LevelUp_Next", {120, 110}, {120, 40}, "");
+  const char* stats[] = {"Hp", "Dame", "Def", "Speed"};
+  game::TextRef* current[] = {&canvas->text_LevelUp_Hp_Current, &canvas->text_LevelUp_Dame_Current,
+                              &canvas->text_LevelUp_Def_Current, &canvas->text_LevelUp_Speed_Current};
+  game::TextRef* next[] = {&canvas->text_LevelUp_Hp_Next, &canvas->text_LevelUp_Dame_Next,
+                           &canvas->text_LevelUp_Def_Next, &canvas->text_LevelUp_Speed_Next};
+  for (int i = 0; i < 4; ++i) {
+    float y = 50.f - 50 * i;
+    Label(w, levelUp, std::string("Label") + stats[i], {-220, y}, {120, 40}, stats[i]);
+    *current[i] = Label(w, levelUp, std::string("text_LevelUp_") + stats[i] + "_Current", {-60, y}, {140, 40}, "");
+    *next[i] = Label(w, levelUp, std::string("text_LevelUp_") + stats[i] + "_Next", {140, y}, {140, 40}, "");
+  }
+  canvas->btn_Exit_LevelUp = Button(w, levelUp, "btn_Exit_LevelUp", {0, -170}, {200, 60}, "OK");
+  levelUp->SetActive(false);
+  canvas->panel_LevelUp = levelUp;
+
+  // The boss and mini-boss tutorials: a container and six panels.
+  GameObject* tutorials = Rect(w, root, "pannel_Tutorial_Panel", {640, 360}, {1280, 720});
+  game::ObjRef* bossPanels[] = {&canvas->panel_Tutorial_MiniBoss,  &canvas->panel_Tutorial_Boss1,
+                                &canvas->panel_Tutorial_MiniBoss2, &canvas->panel_Tutorial_Boss2,
+                                &canvas->panel_Tutorial_MiniBoss3, &canvas->panel_Tutorial_Boss3};
+  const char* bossNames[] = {"panel_Tutorial_MiniBoss",  "panel_Tutorial_Boss1", "panel_Tutorial_MiniBoss2",
+                             "panel_Tutorial_Boss2",     "panel_Tutorial_MiniBoss3", "panel_Tutorial_Boss3"};
+  for (int i = 0; i < 6; ++i) {
+    GameObject* p = &Image(w, tutorials, bossNames[i], {0, 0}, {700, 300}, panel)->gameObject();
+    p->SetActive(false);
+    *bossPanels[i] = p;
+  }
+  tutorials->SetActive(false);
+  canvas->pannel_Tutorial_Panel = tutorials;
+
+  // The first-fight tutorial: its component runs while enabled.
+  GameObject* firstFight = Rect(w, root, "panel_Tutorial", {640, 360}, {1280, 720});
+  auto* tutorial = firstFight->AddComponent<game::Tutorial_GamePlay>();
+  tutorial->SetEnabled(false);
+  firstFight->SetActive(false);
+  canvas->panel_Tutorial = firstFight;
+  canvas->tutorial_GamePlay = tutorial;
+
+  // PvP: the names, the opponent's panel with its bar and three boost icons, the countdown.
+  canvas->txtNamePl = Label(w, hud, "txtNamePl", {-430, 210}, {240, 32}, "");
+  canvas->txtNamePl->gameObject().SetActive(false);
+  GameObject* enemyInfo = Rect(w, hud, "infoEne_PvP", {430, 320}, {300, 80});
+  canvas->txtNameEne_AI = Label(w, enemyInfo, "txtNameEne_AI", {0, 20}, {240, 32}, "");
+  controller->igHealth_PvP = Image(w, enemyInfo, "igHealth_PvP", {0, -10}, {240, 14}, engine::Color{0.9f, 0.4f, 0.1f, 1});
+  controller->igHealth_PvP->type = engine::UIImage::Type::Filled;
+  controller->txtLevelEnemyAI = Label(w, enemyInfo, "txtLevelEnemyAI", {-150, 20}, {60, 32}, "");
+  controller->avatar_PvP = Image(w, enemyInfo, "avatar_PvP", {170, 0}, {60, 60}, engine::Color::white);
+  for (int i = 0; i < 3; ++i) {
+    GameObject* icon = &Image(w, enemyInfo, "itemEne_AI" + std::to_string(i + 1), {-60.f + 60 * i, -40}, {40, 40},
+                              engine::Color{0.4f, 0.9f, 0.4f, 1})->gameObject();
+    icon->SetActive(false);
+    canvas->itemEne_AI[i] = icon;
+  }
+  enemyInfo->SetActive(false);
+  canvas->infoEne_PvP = enemyInfo;
+  GameObject* countdown = Rect(w, root, "panelTimeCoolPvP", {640, 420}, {300, 120});
+  Label(w, countdown, "Text", {0, 0}, {300, 120}, "", 72);
+  countdown->SetActive(false);
+  canvas->panelTimeCoolPvP = countdown;
+}
+
+}  // namespace
+
+std::string PoolTemplate(const std::string& tag) { return "Pool/" + tag; }
+
+float AreaAnchorX(int area) { return kAreaSpacing * static_cast<float>(area - 1); }
+
+const game::GameData& BattleGameData() {
+  static const game::GameData data = [] {
+    std::filesystem::path dir = std::filesystem::path(ContentDir()) / "data";
+    try {
+      return game::LoadGameData(dir);
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("the battle's data could not be loaded: ") + e.what());
+      return game::GameData{};
+    }
+  }();
+  return data;
+}
+
+void BuildGamePlay(World& w, const game::GameData& data) {
+  RegisterStandIns(w);
+  game::ManagerCanvas* canvas = nullptr;
+  game::GameController* controller = nullptr;
+  GameObject* hud = nullptr;
+
+  // The wave director first: its spawn holder parents every pooled enemy.
+  GameObject* waveObj = w.CreateObject("ManagerWave");
+  auto* wave = waveObj->AddComponent<game::ManagerWave>();
+  wave->spawn = w.CreateObject("Spawn", waveObj);
+  wave->DLevel_Easy = data.DLevel_Easy;
+  wave->DLevel_Normal = data.DLevel_Normal;
+  wave->DLevel_Hard = data.DLevel_Hard;
+  wave->dManager = data.dManager;
+  wave->dFinish = data.dFinish;
+  wave->survival_mod = data.survival_mod;
+
+  BuildCanvas(w, canvas, controller, hud);
+  canvas->dA1 = data.dA1;
+  canvas->dA2 = data.dA2;
+  canvas->dA3 = data.dA3;
+  canvas->dA4 = data.dA4;
+  canvas->dA5 = data.dA5;
+  canvas->dA6 = data.dA6;
+  canvas->dA7 = data.dA7;
+  canvas->dA8 = data.dA8;
+  canvas->dA9 = data.dA9;
+  canvas->dA10 = data.dA10;
+  canvas->dC1 = data.dC1;
+  canvas->dC2 = data.dC2;
+  canvas->dC3 = data.dC3;
+  canvas->dC4 = data.dC4;
+  canvas->dC5 = data.dC5;
+  canvas->dC6 = data.dC6;
+  canvas->dC7 = data.dC7;
+  canvas->dC8 = data.dC8;
+  canvas->dC9 = data.dC9;
+  canvas->dC10 = data.dC10;
+  canvas->dE1 = data.dE1;
+  canvas->dE2 = data.dE2;
+  canvas->dE3 = data.dE3;
+  canvas->dE4 = data.dE4;
+  canvas->dE5 = data.dE5;
+  canvas->dE6 = data.dE6;
+  canvas->dE7 = data.dE7;
+  canvas->dE8 = data.dE8;
+  canvas->dE9 = data.dE9;
+  canvas->dE10 = data.dE10;
+  canvas->dE11 = data.dE11;
+  canvas->dControlData = data.dControlData;
+  canvas->info_Tree_Skill = data.info_Tree_Skill;
+  canvas->dCoinMission = data.dCoinMission;
+  canvas->dItemDrop = data.dItemDrop;
+  canvas->dInfoComplete = data.dInfoComplete;
+  canvas->reward_survival = data.reward_survival;
+  canvas->miles_survival = data.miles_survival;
+  wave->clockCampain = Rect(w, hud, "clockCampain", {0, 280}, {120, 32});
+  wave->clockSurvival = Rect(w, hud, "clockSurvival", {0, 280}, {120, 32});
+  wave->clockSurvival->SetActive(false);
+  wave->barProcessCampain = &canvas->barWave->gameObject();
+  wave->slSurvivalObject = Rect(w, hud, "slSurvival", {0, 250}, {300, 20});
+
+  BuildCamera(w, *wave, *canvas);
+  BuildPool(w);
+  BuildMaths(w);
+  BuildBackgrounds(w, *wave);
+  BuildGround(w);
+
+  // The hero's ground shadow.
+  GameObject* shadow = w.CreateObject("obj_Shadow");
+  shadow->AddComponent<game::MoveShadow>();
+  controller->obj_Shadow = shadow;
+
+  // The save flush and the keep-alive object live across scene loads (first copy only).
+  w.CreateObject("SaveAllData")->AddComponent<game::SaveAllData>();
+  w.CreateObject("DontDestroy")->AddComponent<game::DontDestroy>();
+}
+
+namespace {
+const bool registered = AddRegistrar("30-battle", [](World& w) {
+  w.RegisterScene("GamePlay", [](World& world) { BuildGamePlay(world, BattleGameData()); });
+});
+}  // namespace
+
+}  // namespace content

@@ -1,0 +1,237 @@
+#pragma once
+// The battle canvas: the battle scene's screen and the fight's bookkeeping. At the start it creates
+// the hero (in PvP also the opponent), counts the play mission, reads the skill-tree bonuses, shows
+// the coins and the experience bar and starts the boost widgets. During the fight it holds the enemy
+// statistic tables the enemies read, counts the combo, pauses and resumes, opens the boss tutorial
+// panels and hands the camera on to the next area; it credits experience and raises the hero's level.
+// The results (win, loss, stars, drops, revive offer) work on this same component.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Sequence.h"
+#include "game/battle/BattleRefs.h"
+#include "game/data/EnemyData.h"
+#include "game/data/LevelData.h"
+#include "game/data/MenuData.h"
+#include "game/data/SurvivalData.h"
+
+namespace game {
+
+class BarWave;
+class CameraController;
+class TimeX2;
+class Tutorial_GamePlay;
+
+class ManagerCanvas : public engine::Behaviour {
+ public:
+  /// The canvas of the running battle; set when created, never cleared (reads absent later).
+  static engine::Ref<ManagerCanvas> Instance;
+
+  // ---- enemy statistics: campaign enemies read their row by enemy level here ----
+  DA1 dA1;
+  DA2 dA2;
+  DA3 dA3;
+  DA4 dA4;
+  DA5 dA5;
+  DA6 dA6;
+  DA7 dA7;
+  DA8 dA8;
+  DA9 dA9;
+  DA10 dA10;
+  DC1 dC1;
+  DC2 dC2;
+  DC3 dC3;
+  DC4 dC4;
+  DC5 dC5;
+  DC6 dC6;
+  DC7 dC7;
+  DC8 dC8;
+  DC9 dC9;
+  DC10 dC10;
+  DE1 dE1;
+  DE2 dE2;
+  DE3 dE3;
+  DE4 dE4;
+  DE5 dE5;
+  DE6 dE6;
+  DE7 dE7;
+  DE8 dE8;
+  DE9 dE9;
+  DE10 dE10;
+  DE11 dE11;
+
+  // ---- other data ----
+  DControlData dControlData;
+  Info_Tree_Skill info_Tree_Skill;
+  DCoinMission dCoinMission;
+  DItemDrop dItemDrop;
+  DInfoComplete dInfoComplete;
+  CSV_RewardSurvival reward_survival;
+  CSV_MilesRewardSurvival miles_survival;
+
+  // ---- fighters ----
+  ObjRef player, player_pvp;
+
+  // ---- experience and the level-up panel ----
+  TextRef textLevel_Hero;
+  ImageRef amount_Exp;  ///< the experience bar (fill 0..1)
+  ObjRef panel_LevelUp;
+  ButtonRef btn_Exit_LevelUp;
+  TextRef text_LevelUp_Hp_Current, text_LevelUp_Dame_Current, text_LevelUp_Def_Current,
+      text_LevelUp_Speed_Current;
+  TextRef text_LevelUp_Hp_Next, text_LevelUp_Dame_Next, text_LevelUp_Def_Next, text_LevelUp_Speed_Next;
+  TextRef text_LevelUp_Current, text_LevelUp_Next;
+  ObjRef charResult;  ///< the result screen's hero figure, hidden while the level-up panel shows
+
+  // ---- skill-tree fractions (node value / 100) ----
+  float percent_Exp = 0;
+  float percent_Gold = 0;
+  float percent_Skill1 = 0;
+  float percent_Skill2 = 0;
+
+  // ---- coins and boosts ----
+  TextRef textCoin;
+  engine::Ref<TimeX2> timeX2_Coin, timeX2_Exp, timeX2_Mang_VoCung;
+
+  // ---- combo ----
+  ObjRef objCombo;
+  TextRef textCombo;
+  float timeCountCombo = 0;
+  float timeDelayCombo = 1.5f;  ///< seconds of scaled time a chain waits for its next hit
+  bool isCombo = false;
+  int indexCombo = 0;  ///< the running chain
+  int countCombo = 0;  ///< the best chain of the fight
+
+  // ---- controls and pause ----
+  ObjRef obj_Control_UI, obj_ControlDown_Canvas, btnPause, objPause;
+  ImageRef time_Skill1, time_Skill2;
+  ObjRef obj_Blur_Skill;
+
+  // ---- tutorials ----
+  ObjRef panel_Tutorial;
+  engine::Ref<Tutorial_GamePlay> tutorial_GamePlay;
+  ObjRef pannel_Tutorial_Panel;
+  ObjRef panel_Tutorial_MiniBoss, panel_Tutorial_Boss1, panel_Tutorial_MiniBoss2, panel_Tutorial_Boss2,
+      panel_Tutorial_MiniBoss3, panel_Tutorial_Boss3;
+
+  // ---- weapon cycle: the five faces of the weapon button ----
+  ObjRef objPuch, objSword, objChuy, objGay, objHammer;
+
+  // ---- camera hand-off ----
+  engine::Ref<CameraController> cameraController;
+  ObjRef objGo;  ///< the onward arrow
+  engine::Ref<BarWave> barWave;
+
+  // ---- boss targets and battle items ----
+  ObjRef pointTarget_BossMap1, pointTarget_BossMap2;
+  ObjRef itemSpDef, itemSpHp, itemSpAtk;
+
+  // ---- PvP ----
+  ObjRef panelTimeCoolPvP;
+  float timeCoolPvP = 0;
+  TextRef txtNamePl, txtNameEne_AI;
+  ObjRef infoEne_PvP;
+  std::array<ObjRef, 3> itemEne_AI;
+  ObjRef infoPvP;
+  int landmark = 0;
+  TextRef txtGemPvP, txtEloPvP, txtWinratingPvP;
+
+  // ---- revive offer ----
+  int amountCoin_Revival = 10;
+  bool is_First_Revival = false;
+  bool isOneVideoReward = false;
+  ObjRef objPanelRevival;
+
+  // ---- result screen ----
+  ObjRef objWin, objLosePanel, obj_RatingGame, leaderBoardRank;
+
+  // ---- result accumulators and flags ----
+  int amountCoin = 0, amountDola = 0, amountExp = 0, amountStamina = 0;
+  bool isWin = false, isLose = false, oneExp = false;
+
+  // ---- star inputs ----
+  bool isComplete = false;
+  float sec = 0;
+  float hpPercent = 0;
+  bool withoutReviving = false;
+  int combo = 0;
+  int crit3Enemy = 0;
+  int level2_10Enemy = 0;
+  bool isBossDie = false;
+  bool isBossRevival = false;
+  int countStar = 0;
+  bool isStar_Complete = false;
+
+  // ---- drops ----
+  float valueCoin = 0;
+  float valueEnemy = 0;
+  int choose_Enemy_Drop_Coin = 0;
+  int count_Die_Enemy = 0;  ///< kills counted so far in this battle, from 0
+
+  /// A key name that several steps build and reuse.
+  std::string str;
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+  /// The battle set-up.
+  void InitData();
+  /// type 0 shows the coins, 1 earns `amountCoin` (doubled by the boost, plus the gold bonus), 2 spends.
+  void Set_Text_Coin(int type, int amountCoin, bool report);
+  /// Credits experience (doubled by the boost, plus the experience bonus); no level check.
+  void Set_Exp(float value);
+  /// The level-up check: climbs while the experience reaches the next level, up to index 99.
+  void Caculator_Exp();
+  /// Waits for the hero, then runs the level-up check once.
+  void DellayCacuExp();
+  void Show_LevelUp(bool enb);
+  void Set_Btn_LevelUp();
+  void Check_X2_Coin_Exp();
+  /// One more hit of the combo.
+  void SetCombo();
+  void Btn_Pause();
+  void Btn_Continue();
+  void Open_Tutorial(int type);
+  void ChangerWeaponsPuch();
+  void ChangerWeaponsSword();
+  void ChangerWeaponsChuy();
+  void ChangerWeaponsGay();
+  void ChangerWeaponsHammer();
+  void Lock_Player();
+  /// Hands the camera on to the next area after 0.5 s.
+  void FollowPlayer();
+  void DelayFollow();
+  void Camera_Shake();
+  /// Debug: wins the fight at once.
+  void DellayHack();
+  /// Sorts a list of ints ascending in place.
+  static void QuickSort(std::vector<int>& list);
+
+  // ---- results (ManagerCanvasResults.cpp) ----
+  /// Enters the win state; only the first call starts the results.
+  void WinPanel();
+  void Set_Value_Coin(int amountEnemy);
+  /// At every kill: drops the next stone when this kill is a chosen one; counts the kill.
+  void Spawn_Stone(engine::Vec2 point);
+  void Set_Btn_X2_Coin();
+  /// The PvP countdown before the opponent may attack.
+  engine::Sequence TimeCoolPvP();
+
+  ENGINE_METHODS(ManagerCanvas, Behaviour, ENGINE_METHOD(DelayFollow), ENGINE_METHOD(Btn_Pause),
+                 ENGINE_METHOD(Btn_Continue), ENGINE_METHOD(Open_Tutorial), ENGINE_METHOD(ChangerWeaponsPuch),
+                 ENGINE_METHOD(ChangerWeaponsSword), ENGINE_METHOD(ChangerWeaponsChuy),
+                 ENGINE_METHOD(ChangerWeaponsGay), ENGINE_METHOD(ChangerWeaponsHammer), ENGINE_METHOD(Lock_Player),
+                 ENGINE_METHOD(FollowPlayer), ENGINE_METHOD(Camera_Shake), ENGINE_METHOD(DellayHack),
+                 ENGINE_METHOD(WinPanel), ENGINE_METHOD(Show_LevelUp))
+
+ private:
+  engine::Sequence DellayCacuExpRun();
+  void ChangeWeapon(const ObjRef& face, int family);
+  /// The pause holds the time scale at 0 under this name until continue releases it.
+  static constexpr const char* kPauseHold = "pause";
+};
+
+}  // namespace game
