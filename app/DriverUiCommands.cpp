@@ -104,6 +104,9 @@ const bool registered = [] {
   });
   RegisterCommand("type", [](DriverContext& c, const Args& a) {
     if (a.size() != 2) throw ScriptError("usage: type NAME \"TEXT\"");
+    engine::GameObject* target = engine::UI::FindByNameOrPath(c.world, a[0]);
+    if (target && !target->GetComponent<engine::InputField>())
+      throw ScriptError("type: '" + a[0] + "' is not an input field");
     engine::PressResult r = engine::UI::Press(c.world, a[0]);
     if (!r.fired) throw ScriptError("type: could not focus '" + a[0] + "': " + r.message);
     engine::UI& ui = c.world.Get<engine::UI>();

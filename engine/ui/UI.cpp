@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/device/Device.h"
+
 namespace engine {
 
 namespace {
@@ -91,7 +93,9 @@ const char* PressFailureName(PressFailure f) {
   return "?";
 }
 
-UI::UI(World& world) : world_(world) { SetScreenSize(1280, 720); }
+UI::UI(World& world) : world_(world) {
+  SetScreenSize(Device::Global().screenWidth(), Device::Global().screenHeight());
+}
 
 // ---------------- screen mapping ----------------
 

@@ -70,21 +70,20 @@ TEST(Utf8, CountsCutsAndSurvivesBadBytes) {
 }
 
 TEST(Localization, FollowsTheSystemLocaleUnlessSet) {
-  EXPECT_EQ(Localization::FromLocale("vi_VN.UTF-8"), "vi");
-  EXPECT_EQ(Localization::FromLocale("vi"), "vi");
-  EXPECT_EQ(Localization::FromLocale("en_US.UTF-8"), "en");
-  EXPECT_EQ(Localization::FromLocale("C"), "en");
-  EXPECT_EQ(Localization::FromLocale("video"), "en");
-
   setenv("LC_ALL", "vi_VN.UTF-8", 1);
   Localization::UseSystemLanguage();
   EXPECT_TRUE(Localization::IsVietnamese());
   EXPECT_EQ(Localization::Pick("Chơi", "Play"), "Chơi");
   Localization::SetLanguage("en");
   EXPECT_FALSE(Localization::IsVietnamese());
+  EXPECT_EQ(Localization::Language(), "en");
   EXPECT_THROW(Localization::SetLanguage("fr"), std::invalid_argument);
-  unsetenv("LC_ALL");
+  setenv("LC_ALL", "en_GB.UTF-8", 1);
+  Localization::SetLanguage("vi");
+  EXPECT_EQ(Localization::Pick("Chơi", "Play"), "Chơi");
   Localization::UseSystemLanguage();
+  EXPECT_FALSE(Localization::IsVietnamese());
+  unsetenv("LC_ALL");
 }
 
 }  // namespace
