@@ -101,6 +101,35 @@ int Pieces(const ColliderShape& s, const b2Transform& xf, std::array<Piece, 3>& 
   return 0;
 }
 
+// Exact overlap of two of our pieces (circles and four-sided polygons), touching included. The
+// manifold routines are cheaper than the general distance test for these simple shapes.
+bool ShapesOverlap(const b2Shape* a, const b2Transform& xa, const b2Shape* b, const b2Transform& xb) {
+  b2Manifold m;
+  bool circleA = a->GetType() == b2Shape::e_circle, circleB = b->GetType() == b2Shape::e_circle;
+  if (circleA && circleB) {
+    b2CollideCircles(&m, static_cast<const b2CircleShape*>(a), xa, static_cast<const b2CircleShape*>(b), xb);
+  } else if (circleB) {
+    b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(a), xa, static_cast<const b2CircleShape*>(b),
+                              xb);
+  } else if (circleA) {
+    b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(b), xb, static_cast<const b2CircleShape*>(a),
+                              xa);
+  } else {
+    b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(a), xa, static_cast<const b2PolygonShape*>(b), xb);
+  }
+  return m.pointCount > 0;
+}
+
+// A four-sided polygon whose sides run along the world axes: its bounding box is its shape.
+bool IsAxisAlignedBox(const b2Shape* shape, const b2Transform& xf) {
+  if (shape->GetType() != b2Shape::e_polygon || xf.q.s != 0) return false;
+  const auto* poly = static_cast<const b2PolygonShape*>(shape);
+  if (poly->m_count != 4) return false;
+  for (int i = 0; i < 4; ++i)
+    if (poly->m_normals[i].x != 0 && poly->m_normals[i].y != 0) return false;
+  return true;
+}
+
 void SetPiece(b2Shape* shape, const Piece& p) {
   if (p.circle) {
     auto* c = static_cast<b2CircleShape*>(shape);
@@ -167,33 +196,6 @@ class Physics::Listener : public b2ContactListener {
   static std::pair<uint64_t, uint64_t> Key(const Collider* a, const Collider* b) {
     return a->serial_ < b->serial_ ? std::make_pair(a->serial_, b->serial_) : std::make_pair(b->serial_, a->serial_);
   }
-  Physics& physics_;
-};
-
-// Candidates of one trigger fixture from the broad phase, tested exactly.
-class Physics::OverlapQuery : public b2QueryCallback {
- public:
-  explicit OverlapQuery(Physics& p) : physics_(p) {}
-  Collider* trigger = nullptr;
-  b2Fixture* fixture = nullptr;
-  bool ReportFixture(b2Fixture* other) override {
-    Collider* o = ColliderOf(other);
-    if (!o || o == trigger || other->GetBody() == fixture->GetBody()) return true;
-    // A pair of two triggers is found from the side activated first.
-    if (o->isTrigger_ && o->serial_ < trigger->serial_) return true;
-    if (!physics_.LayersInteract(trigger->gameObject().layer, o->gameObject().layer)) return true;
-    if (!b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, fixture->GetBody()->GetTransform(),
-                       other->GetBody()->GetTransform()))
-      return true;
-    if (trigger->serial_ < o->serial_) {
-      physics_.found_.push_back(Pair{trigger->serial_, o->serial_, trigger, o});
-    } else {
-      physics_.found_.push_back(Pair{o->serial_, trigger->serial_, o, trigger});
-    }
-    return true;
-  }
-
- private:
   Physics& physics_;
 };
 
@@ -456,7 +458,18 @@ void Physics::BuildFixtures(Collider& c) {
   c.filterGeneration_ = matrixGeneration_;
 }
 
+void Physics::WakeTouching(Collider& c) {
+  // Box2D leaves a sleeping body resting on a shape that goes or stops colliding: wake it.
+  if (!c.body_) return;
+  c.body_->SetAwake(true);
+  for (b2ContactEdge* e = c.body_->GetContactList(); e; e = e->next)
+    for (int i = 0; i < c.fixtureCount_; ++i)
+      if (e->contact->GetFixtureA() == c.fixtures_[i] || e->contact->GetFixtureB() == c.fixtures_[i])
+        e->other->SetAwake(true);
+}
+
 void Physics::DestroyFixtures(Collider& c) {
+  if (c.fixtureCount_ > 0) WakeTouching(c);
   for (int i = 0; i < c.fixtureCount_; ++i) c.body_->DestroyFixture(c.fixtures_[i]);
   c.fixtureCount_ = 0;
   c.fixtures_ = {};
@@ -489,6 +502,7 @@ void Physics::UpdateFilter(Collider& c) {
   if (c.filterLayer_ == c.gameObject().layer && c.filterGeneration_ == matrixGeneration_) return;
   c.filterLayer_ = c.gameObject().layer;
   c.filterGeneration_ = matrixGeneration_;
+  WakeTouching(c);
   for (int i = 0; i < c.fixtureCount_; ++i) c.fixtures_[i]->Refilter();
 }
 
@@ -583,17 +597,40 @@ void Physics::WriteBack() {
 }
 
 void Physics::FindTriggerPairs() {
-  found_.clear();
-  OverlapQuery query(*this);
+  // Sort and sweep along x over the tight boxes of every simulated fixture: the world is a wide
+  // strip, so few boxes share an x range. Each candidate pair with a trigger is then tested exactly.
+  boxes_.clear();
   for (Collider* c : live_) {
-    if (!c->isTrigger_ || !c->body_ || !c->body_->IsEnabled()) continue;
-    query.trigger = c;
+    if (!c->body_ || !c->body_->IsEnabled()) continue;
+    const b2Transform& xf = c->body_->GetTransform();
     for (int i = 0; i < c->fixtureCount_; ++i) {
-      b2Fixture* f = c->fixtures_[i];
       b2AABB box;
-      f->GetShape()->ComputeAABB(&box, c->body_->GetTransform(), 0);
-      query.fixture = f;
-      b2_->QueryAABB(&query, box);
+      const b2Shape* shape = c->fixtures_[i]->GetShape();
+      shape->ComputeAABB(&box, xf, 0);
+      boxes_.push_back(SweepBox{box, c, c->fixtures_[i], IsAxisAlignedBox(shape, xf)});
+    }
+  }
+  std::sort(boxes_.begin(), boxes_.end(),
+            [](const SweepBox& x, const SweepBox& y) { return x.box.lowerBound.x < y.box.lowerBound.x; });
+  found_.clear();
+  for (size_t i = 0; i < boxes_.size(); ++i) {
+    const SweepBox& p = boxes_[i];
+    for (size_t j = i + 1; j < boxes_.size() && boxes_[j].box.lowerBound.x <= p.box.upperBound.x; ++j) {
+      const SweepBox& q = boxes_[j];
+      if (!p.collider->isTrigger_ && !q.collider->isTrigger_) continue;
+      if (p.box.upperBound.y < q.box.lowerBound.y || q.box.upperBound.y < p.box.lowerBound.y) continue;
+      if (p.collider == q.collider || p.collider->body_ == q.collider->body_) continue;
+      if (!LayersInteract(p.collider->gameObject().layer, q.collider->gameObject().layer)) continue;
+      // Two upright boxes overlap exactly when their boxes do.
+      if (!(p.upright && q.upright) &&
+          !ShapesOverlap(p.fixture->GetShape(), p.collider->body_->GetTransform(), q.fixture->GetShape(),
+                         q.collider->body_->GetTransform()))
+        continue;
+      if (p.collider->serial_ < q.collider->serial_) {
+        found_.push_back(Pair{p.collider->serial_, q.collider->serial_, p.collider, q.collider});
+      } else {
+        found_.push_back(Pair{q.collider->serial_, p.collider->serial_, q.collider, p.collider});
+      }
     }
   }
   std::sort(found_.begin(), found_.end());
@@ -687,17 +724,20 @@ void Physics::DeliverSide(std::vector<Event>& events, size_t index, bool sideA) 
     Collider* self = sideA ? events[index].a : events[index].b;
     if (!self || !(sideA ? events[index].b : events[index].a)) return;
     GameObject* obj = &self->gameObject();
+    // The collider's own object cannot go without the collider leaving, which clears the event;
+    // the body's object is watched as well.
+    Ref<GameObject> alive;
     if (round == 1) {
       Rigidbody2D* rb = self->attached_;
       if (!rb || &rb->gameObject() == obj) return;
       obj = &rb->gameObject();
+      alive = obj;
     }
-    Ref<GameObject> alive(obj);
     for (size_t k = 0; k < obj->components().size(); ++k) {
       const Event& e = events[index];
       Collider* me = sideA ? e.a : e.b;
       Collider* other = sideA ? e.b : e.a;
-      if (!alive || !me || !other) return;
+      if (!me || !other || (round == 1 && !alive)) return;
       // An object being hidden or destroyed hears nothing more, whatever its components' order.
       if (!obj->activeInHierarchy()) break;
       Behaviour* b = obj->components()[k].get();

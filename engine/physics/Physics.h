@@ -35,6 +35,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include <box2d/b2_collision.h>
+
 class b2World;
 class b2Body;
 class b2Fixture;
@@ -119,7 +121,6 @@ class Physics : public System {
   friend class Rigidbody2D;
   class Listener;
   class Filter;
-  class OverlapQuery;
 
   struct Pair {
     uint64_t sa, sb;  // activation numbers, sa < sb
@@ -160,6 +161,7 @@ class Physics : public System {
   void Detach(Collider& c);
   void BuildFixtures(Collider& c);
   void DestroyFixtures(Collider& c);
+  void WakeTouching(Collider& c);
   bool UpdateShapes(Collider& c);
   void UpdateFilter(Collider& c);
   bool ChainChanged(const Collider& c) const;
@@ -187,6 +189,13 @@ class Physics : public System {
   std::vector<Rigidbody2D*> bodies_;  // creation order
   std::vector<Collider*> live_;       // activation order
   std::vector<Pair> pairs_;           // sorted
+  struct SweepBox {
+    b2AABB box;
+    Collider* collider;
+    b2Fixture* fixture;
+    bool upright;  // an axis-aligned box: the box is the shape
+  };
+  std::vector<SweepBox> boxes_;       // scratch of the overlap pass
   std::vector<Pair> found_;           // scratch of the overlap pass
   std::vector<Event> events_;
   std::vector<ContactInfo> contacts_;

@@ -65,8 +65,8 @@ class PhysicsTest : public ::testing::Test {
     return n;
   }
 
+  std::vector<std::string> log;  // outlives the world: its teardown still reports exits
   World world;
-  std::vector<std::string> log;
 };
 
 }  // namespace physics_test

@@ -148,7 +148,9 @@ TEST_F(PhysicsTest, PairsEndWithAnExitHoweverTheyEnd) {
     Steps();
     Take();
     c.end(leaver, world);
-    if (c.atOnce) EXPECT_EQ(Count("S exit leaver"), 1);
+    if (c.atOnce) {
+      EXPECT_EQ(Count("S exit leaver"), 1);
+    }
     Steps(2);
     EXPECT_EQ(Count("S exit leaver"), 1);
     EXPECT_EQ(Count("L exit stayer"), c.leaverHears ? 1 : 0);
