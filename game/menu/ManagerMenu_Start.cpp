@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/device/Device.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "game/menu/DaillyGift.h"
 #include "game/menu/Facades.h"
@@ -25,7 +25,7 @@ void Show(const ObjRef& obj, bool on) {
 
 bool Showing(const ObjRef& obj) { return obj && obj->activeSelf(); }
 
-bool Vietnamese() { return engine::Device::Global().IsVietnamese(); }
+bool Vietnamese() { return engine::Localization::IsVietnamese(); }
 
 std::string SurvivalUnlockedText() {
   return Vietnamese() ? "Chế độ <color=blue> Survival </color> đã được mở khóa"

@@ -14,6 +14,7 @@
 #include "engine/sdk/Services.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Localization.h"
 #include "game/data/GameData.h"
 #include "game/menu/ManagerMenu.h"
 #include "game/services/TrackingManager.h"
@@ -58,7 +59,7 @@ class Environment {
     engine::DataFolder::Global().SetRoot(dir.path());
     engine::Prefs::Global().DeleteAll();
     engine::Device::Global().SetNetworkReachable(true);
-    engine::Device::Global().OverrideLanguage(engine::Language::kEnglish);
+    engine::Localization::SetLanguage("en");
     manual.Set(2026, 8, 31, 12);
     game::ManagerMenu::typeMode = 0;
     game::ManagerMenu::itemDef = game::ManagerMenu::itemHp = game::ManagerMenu::itemAtk = 0;
@@ -69,7 +70,7 @@ class Environment {
   ~Environment() {
     engine::Prefs::Global().DeleteAll();
     engine::DataFolder::Global().SetRoot(oldRoot_);
-    engine::Device::Global().OverrideLanguage(std::nullopt);
+    engine::Localization::UseSystemLanguage();
     engine::Device::Global().SetNetworkReachable(true);
   }
 
