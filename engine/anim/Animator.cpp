@@ -220,6 +220,7 @@ bool Animator::TakeDueTransition() {
   // Any-state transitions first. Their arming is brought up to date for every one of them, taken or
   // not: a transition whose conditions are false may fire again; one whose conditions hold while the
   // machine already is in its target may not (that is what keeps Index == v from re-entering v).
+  // Transitions on a trigger need no arming: taking one clears its trigger.
   for (int i : controller_->anyStateTransitions) {
     const AnimatorTransition& t = controller_->transitions[i];
     if (!Holds(t)) {
@@ -227,10 +228,10 @@ bool Animator::TakeDueTransition() {
       continue;
     }
     if (t.to == state_ && !t.canTransitionToSelf) {
-      armed_[i] = 0;
+      if (!t.hasTrigger) armed_[i] = 0;
       continue;
     }
-    if (chosen < 0 && armed_[i] && ExitReached(t, time_)) chosen = i;
+    if (chosen < 0 && (armed_[i] || t.hasTrigger) && ExitReached(t, time_)) chosen = i;
   }
   if (chosen < 0) {
     for (int i : controller_->states[state_].transitions) {
@@ -259,7 +260,7 @@ int Animator::FindExit(double t0, double t1, double& at) const {
   };
   for (int i : controller_->anyStateTransitions) {
     const AnimatorTransition& t = controller_->transitions[i];
-    if (!armed_[i] || (t.to == state_ && !t.canTransitionToSelf)) continue;
+    if (!(armed_[i] || t.hasTrigger) || (t.to == state_ && !t.canTransitionToSelf)) continue;
     consider(i);
   }
   for (int i : controller_->states[state_].transitions) consider(i);

@@ -268,8 +268,11 @@ void ReadTransitions(AnimatorController& c, const Json& root, const std::string&
     t.to = c.FindState(to);
     if (t.to < 0) Fail(at, "goes to unknown state " + Quote(to));
     if (j.contains("conditions")) {
-      for (const Json& cj : animjson::Array(j, "conditions", at))
+      for (const Json& cj : animjson::Array(j, "conditions", at)) {
         t.conditions.push_back(ReadCondition(c, cj, at));
+        if (c.parameters[t.conditions.back().parameter].type == AnimatorParameterType::Trigger)
+          t.hasTrigger = true;
+      }
     }
     if (j.contains("exitTime")) {
       t.hasExitTime = true;

@@ -80,10 +80,13 @@
 //     played in the new state, so timing does not depend on the frame rate.
 //   "canTransitionToSelf" false: the transition is not taken while the machine already is in
 //     its target state.
-//   Any-state transitions never re-enter while their conditions keep holding: once taken (or
-//     once found holding while the machine is in the target), one is taken again only after its
-//     conditions have been seen false at an evaluation. So "from any state to kich on Index == 3"
-//     plays kich once, and kich returns to idle by exit time while Index stays 3.
+//   Any-state transitions without a trigger never re-enter while their conditions keep holding:
+//     once taken (or once found holding while the machine is in the target), one is taken again
+//     only after its conditions have been seen false at an evaluation. So "from any state to kich
+//     on Index == 3" plays kich once, and kich returns to idle by exit time while Index stays 3.
+//     A transition on a trigger is taken once per SetTrigger, since taking it clears the trigger;
+//     a trigger set while the machine is in the target (no self-transition) stays set, and the
+//     transition is taken once the machine has left the target.
 //   Transitions are instant: until one is taken the current state is the source.
 //   Triggers named by a transition's conditions are cleared when it is taken.
 // ---------------------------------------------------------------------------------------------
@@ -138,6 +141,7 @@ struct AnimatorTransition {
   bool hasExitTime = false;
   float exitTime = 0;
   bool canTransitionToSelf = false;
+  bool hasTrigger = false;  ///< a condition names a trigger (the transition is an edge by itself)
 };
 
 struct AnimatorState {

@@ -196,22 +196,40 @@ TEST_F(AnimatorTest, AnyStateTransitionDoesNotReenterWhileIndexStays) {
   EXPECT_EQ(anim->GetCurrentStateName(), "idle");
 }
 
-TEST_F(AnimatorTest, AnyStateTransitionToSelfRestartsOnlyWhenAllowed) {
-  auto c = ParseAnimatorController(R"({
-    "name": "Hurt",
-    "parameters": [{"name": "Hurt", "type": "trigger"}],
-    "clips": [{"name": "idle", "length": 1, "loop": true}, {"name": "hurt", "length": 1}],
-    "states": [{"name": "idle", "clip": "idle"}, {"name": "hurt", "clip": "hurt"}],
-    "transitions": [{"from": "*", "to": "hurt", "conditions": ["Hurt"], "canTransitionToSelf": true}]
-  })");
-  anim->SetController(c);
-  anim->SetTrigger("Hurt");
-  Run(30);
-  EXPECT_EQ(anim->GetCurrentStateName(), "hurt");
-  EXPECT_NEAR(anim->normalizedTime(), 0.5f, 0.02f);
-  anim->SetTrigger("Hurt");
-  Run(1);
-  EXPECT_NEAR(anim->normalizedTime(), 1.f / 60, 1e-4f);  // restarted
+TEST_F(AnimatorTest, AnyStateTriggerTransitionIntoItsOwnTarget) {
+  for (bool toSelf : {true, false}) {
+    SCOPED_TRACE(toSelf);
+    std::string json = R"({
+      "name": "Hurt",
+      "parameters": [{"name": "Hurt", "type": "trigger"}],
+      "clips": [{"name": "idle", "length": 1, "loop": true}, {"name": "hurt", "length": 1}],
+      "states": [{"name": "idle", "clip": "idle"}, {"name": "hurt", "clip": "hurt"}],
+      "transitions": [{"from": "*", "to": "hurt", "conditions": ["Hurt"], "canTransitionToSelf": SELF}]
+    })";
+    json.replace(json.find("SELF"), 4, toSelf ? "true" : "false");
+    anim->SetController(ParseAnimatorController(json));
+    anim->SetTrigger("Hurt");
+    Run(30);
+    EXPECT_EQ(anim->GetCurrentStateName(), "hurt");
+    EXPECT_NEAR(anim->normalizedTime(), 0.5f, 0.02f);
+    anim->SetTrigger("Hurt");
+    Run(1);
+    if (toSelf) {
+      EXPECT_NEAR(anim->normalizedTime(), 1.f / 60, 1e-4f);  // restarted, trigger taken
+      EXPECT_FALSE(anim->GetBool("Hurt"));
+    } else {
+      EXPECT_NEAR(anim->normalizedTime(), 31.f / 60, 1e-4f);  // goes on; the trigger waits
+      EXPECT_TRUE(anim->GetBool("Hurt"));
+      anim->Play("idle");
+      Run(1);
+      EXPECT_EQ(anim->GetCurrentStateName(), "hurt");  // taken once the machine has left it
+      EXPECT_FALSE(anim->GetBool("Hurt"));
+      anim->SetTrigger("Hurt");  // a trigger transition never stays locked out
+      anim->Play("idle");
+      Run(1);
+      EXPECT_EQ(anim->GetCurrentStateName(), "hurt");
+    }
+  }
 }
 
 TEST_F(AnimatorTest, TriggerIsConsumedOnceAndWaitsUntilATransitionTakesIt) {
