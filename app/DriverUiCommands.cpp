@@ -71,8 +71,8 @@ const bool registered = [] {
     engine::PressFailure want = ReasonFromWord(a[2]);
     if (r.fired) throw ScriptError("press '" + a[0] + "' fired, expected it to fail (" + a[2] + ")");
     if (r.failure != want)
-      throw ScriptError("press '" + a[0] + "' failed as " + engine::PressFailureName(r.failure) + ", not " + a[2] +
-                        ": " + r.message);
+      throw ScriptError("press '" + a[0] + "' failed as " + engine::PressFailureName(r.failure) + ", not " +
+                        a[2] + ": " + r.message);
   });
   RegisterCommand("hold", [](DriverContext& c, const Args& a) {
     if (a.empty() || a.size() > 2) throw ScriptError("usage: hold NAME [FRAMES]");
@@ -91,10 +91,14 @@ const bool registered = [] {
     engine::UI& ui = c.world.Get<engine::UI>();
     engine::Vec2 at = DesignToScreen(ui, Number(a[1]), Number(a[2]));
     int id = a.size() == 4 ? Whole(a[3]) : 0;
-    if (a[0] == "down") ui.PointerDown(at, id);
-    else if (a[0] == "drag") ui.PointerDrag(at, id);
-    else if (a[0] == "up") ui.PointerUp(at, id);
-    else throw ScriptError("pointer: down, drag or up, not '" + a[0] + "'");
+    if (a[0] == "down")
+      ui.PointerDown(at, id);
+    else if (a[0] == "drag")
+      ui.PointerDrag(at, id);
+    else if (a[0] == "up")
+      ui.PointerUp(at, id);
+    else
+      throw ScriptError("pointer: down, drag or up, not '" + a[0] + "'");
   });
   RegisterCommand("key", [](DriverContext& c, const Args& a) {
     if (a.size() != 2 || (a[0] != "down" && a[0] != "up")) throw ScriptError("usage: key down|up KEY");
@@ -125,8 +129,9 @@ const bool registered = [] {
     engine::NullAudioBackend* rec = c.world.Get<engine::Audio>().recording();
     if (!rec) return;
     for (const engine::VoiceStart& v : rec->played())
-      c.out << "audio\t" << v.source << "\t" << v.clip << "\t" << (v.kind == engine::AudioKind::Music ? "music" : "effect")
-            << "\t" << (v.loop ? "loop" : "once") << "\t" << v.volume << "\n";
+      c.out << "audio\t" << v.source << "\t" << v.clip << "\t"
+            << (v.kind == engine::AudioKind::Music ? "music" : "effect") << "\t" << (v.loop ? "loop" : "once")
+            << "\t" << v.volume << "\n";
     rec->Clear();
   });
   return true;

@@ -100,7 +100,8 @@ bool Audio::IsPlaying(const AudioSource& source) const {
 }
 
 bool Audio::IsVoicePlaying(uint64_t voice) const {
-  return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice && !Over(v); });
+  return std::any_of(voices_.begin(), voices_.end(),
+                     [&](const Voice& v) { return v.id == voice && !Over(v); });
 }
 
 void Audio::FrameEnd() {

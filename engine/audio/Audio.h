@@ -95,7 +95,8 @@ class Audio : public System {
   bool Switch(AudioKind kind) const { return kind == AudioKind::Music ? musicOn_ : effectsOn_; }
 
   // For AudioSource.
-  uint64_t StartVoice(const AudioSource& source, const std::string& clip, bool loop, bool oneShot, float scale);
+  uint64_t StartVoice(const AudioSource& source, const std::string& clip, bool loop, bool oneShot,
+                      float scale);
   void StopVoice(uint64_t voice);
   void StopVoicesOf(const AudioSource& source);
   void RefreshVolume(const AudioSource& source);

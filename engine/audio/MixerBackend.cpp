@@ -57,7 +57,9 @@ class MixerBackend : public AudioBackend {
     Mix_Chunk* chunk = nullptr;
   };
 
-  static int Level(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+  static int Level(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
+  }
 
   // The channel still playing this voice, or -1 (it ended, or another voice took the channel).
   int ChannelOf(uint64_t voice) {

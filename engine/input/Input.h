@@ -15,6 +15,7 @@
 
 namespace engine {
 
+// clang-format off
 enum class KeyCode : uint8_t {
   None,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -26,6 +27,7 @@ enum class KeyCode : uint8_t {
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Count
 };
+// clang-format on
 
 /// The key's name in scripts: "a".."z", "0".."9", "keypad0".."keypad9", "keypadperiod", "period",
 /// "space", "return", "escape", "backspace", "tab", "left", "right", "up", "down", "f1".."f12".

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-class Button : public Selectable, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
+class Button : public Selectable,
+               public PointerDownHandler,
+               public PointerUpHandler,
+               public PointerClickHandler {
  public:
   UIEvent<> onClick;
   /// The pointer went down on the interactable button.

@@ -127,11 +127,16 @@ class UIEvent {
   template <class A>
   static Arg ArgFor(const Arg& bound, const A& v) {
     if (bound.kind != Arg::Kind::None) return bound;
-    if constexpr (std::is_same_v<A, bool>) return Arg::Int(v ? 1 : 0);
-    else if constexpr (std::is_integral_v<A>) return Arg::Int(static_cast<int>(v));
-    else if constexpr (std::is_floating_point_v<A>) return Arg::Float(static_cast<float>(v));
-    else if constexpr (std::is_convertible_v<A, std::string>) return Arg::String(std::string(v));
-    else return bound;
+    if constexpr (std::is_same_v<A, bool>)
+      return Arg::Int(v ? 1 : 0);
+    else if constexpr (std::is_integral_v<A>)
+      return Arg::Int(static_cast<int>(v));
+    else if constexpr (std::is_floating_point_v<A>)
+      return Arg::Float(static_cast<float>(v));
+    else if constexpr (std::is_convertible_v<A, std::string>)
+      return Arg::String(std::string(v));
+    else
+      return bound;
   }
   template <class A, class B, class... Rest>
   static Arg ArgFor(const Arg& bound, const A&, const B&, const Rest&...) {

@@ -22,7 +22,8 @@ void Place(GameObject& child, Vec2 min, Vec2 size, bool resize) {
   if (rt && resize) rt->SetSize(size);
   Vec2 pivot = rt ? rt->pivot() : Vec2{0.5f, 0.5f};
   Vec3 p = child.transform().localPosition();
-  child.transform().SetLocalPosition({min.x + pivot.x * size.x, min.y + pivot.y * size.y, p.z});
+  Vec3 placed{min.x + pivot.x * size.x, min.y + pivot.y * size.y, p.z};
+  if (!(placed == p)) child.transform().SetLocalPosition(placed);  // unchanged rows stay untouched
 }
 
 }  // namespace

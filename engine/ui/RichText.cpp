@@ -39,7 +39,8 @@ std::optional<Tag> ReadTag(std::string_view text) {
     if (tag.name == "color" || tag.name == "b" || tag.name == "i" || tag.name == "size") return tag;
     return std::nullopt;
   }
-  if (tag.name == "b" || tag.name == "i") return eq == std::string_view::npos ? std::optional(tag) : std::nullopt;
+  if (tag.name == "b" || tag.name == "i")
+    return eq == std::string_view::npos ? std::optional(tag) : std::nullopt;
   if (tag.name == "color") {
     tag.color = Color::Parse(value);
     return tag.color ? std::optional(tag) : std::nullopt;

@@ -47,10 +47,18 @@ void Slider::FromPointer(const PointerEvent& e) {
   Rect r = rt->rect();
   float t = 0;
   switch (direction) {
-    case Direction::LeftToRight: t = r.width > 0 ? (p.x - r.x) / r.width : 0; break;
-    case Direction::RightToLeft: t = r.width > 0 ? 1 - (p.x - r.x) / r.width : 0; break;
-    case Direction::BottomToTop: t = r.height > 0 ? (p.y - r.y) / r.height : 0; break;
-    case Direction::TopToBottom: t = r.height > 0 ? 1 - (p.y - r.y) / r.height : 0; break;
+    case Direction::LeftToRight:
+      t = r.width > 0 ? (p.x - r.x) / r.width : 0;
+      break;
+    case Direction::RightToLeft:
+      t = r.width > 0 ? 1 - (p.x - r.x) / r.width : 0;
+      break;
+    case Direction::BottomToTop:
+      t = r.height > 0 ? (p.y - r.y) / r.height : 0;
+      break;
+    case Direction::TopToBottom:
+      t = r.height > 0 ? 1 - (p.y - r.y) / r.height : 0;
+      break;
   }
   SetNormalizedValue(t < 0 ? 0 : (t > 1 ? 1 : t));
 }

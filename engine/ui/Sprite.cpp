@@ -63,7 +63,8 @@ Image Sprite::Pixels() const {
   for (int row = 0; row < rectHeight; ++row) {
     int srcRow = texture->height - 1 - (rectY + rectHeight - 1 - row);
     const uint8_t* src = texture->rgba.data() + (static_cast<size_t>(srcRow) * texture->width + rectX) * 4;
-    std::copy(src, src + static_cast<size_t>(rectWidth) * 4, out.rgba.data() + static_cast<size_t>(row) * rectWidth * 4);
+    std::copy(src, src + static_cast<size_t>(rectWidth) * 4,
+              out.rgba.data() + static_cast<size_t>(row) * rectWidth * 4);
   }
   return out;
 }

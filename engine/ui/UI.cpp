@@ -39,10 +39,14 @@ void Execute(GameObject* obj, F&& f) {
 std::string Escape(std::string_view s) {
   std::string out;
   for (char c : s) {
-    if (c == '\n') out += "\\n";
-    else if (c == '\t') out += "\\t";
-    else if (c == '\r') continue;
-    else out += c;
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c == '\r')
+      continue;
+    else
+      out += c;
   }
   return out;
 }
@@ -65,7 +69,8 @@ void FindCanvases(GameObject& obj, std::vector<Canvas*>& out) {
 std::vector<Canvas*> Canvases(const World& world) {
   std::vector<Canvas*> out;
   for (auto& r : world.roots()) FindCanvases(*r, out);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;
 }
 
@@ -80,15 +85,24 @@ void LayoutTree(GameObject& obj) {
 
 const char* PressFailureName(PressFailure f) {
   switch (f) {
-    case PressFailure::None: return "none";
-    case PressFailure::NotFound: return "not found";
-    case PressFailure::Hidden: return "hidden";
-    case PressFailure::NotClickable: return "not clickable";
-    case PressFailure::Disabled: return "disabled";
-    case PressFailure::NotInteractable: return "not interactable";
-    case PressFailure::Covered: return "covered";
-    case PressFailure::OutsideView: return "outside the view";
-    case PressFailure::NotHeld: return "not held";
+    case PressFailure::None:
+      return "none";
+    case PressFailure::NotFound:
+      return "not found";
+    case PressFailure::Hidden:
+      return "hidden";
+    case PressFailure::NotClickable:
+      return "not clickable";
+    case PressFailure::Disabled:
+      return "disabled";
+    case PressFailure::NotInteractable:
+      return "not interactable";
+    case PressFailure::Covered:
+      return "covered";
+    case PressFailure::OutsideView:
+      return "outside the view";
+    case PressFailure::NotHeld:
+      return "not held";
   }
   return "?";
 }
@@ -103,7 +117,8 @@ void UI::SetScreenSize(int width, int height) {
   screenWidth_ = std::max(1, width);
   screenHeight_ = std::max(1, height);
   scale_ = std::min(screenWidth_ / Canvas::kDesignWidth, screenHeight_ / Canvas::kDesignHeight);
-  offset_ = {(screenWidth_ - Canvas::kDesignWidth * scale_) / 2, (screenHeight_ - Canvas::kDesignHeight * scale_) / 2};
+  offset_ = {(screenWidth_ - Canvas::kDesignWidth * scale_) / 2,
+             (screenHeight_ - Canvas::kDesignHeight * scale_) / 2};
 }
 
 Vec2 UI::CanvasToScreen(Vec2 c) const {
@@ -139,7 +154,8 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, 
 
 // ---------------- elements ----------------
 
-void UI::Collect(GameObject& obj, const Canvas& canvas, bool clipped, Rect clip, std::vector<UIElementView>& out) {
+void UI::Collect(GameObject& obj, const Canvas& canvas, bool clipped, Rect clip,
+                 std::vector<UIElementView>& out) {
   if (!obj.activeInHierarchy()) return;
   if (auto* c = obj.GetComponent<Canvas>(); c && !c->enabled()) return;
   UIElementView v;
@@ -164,7 +180,8 @@ void UI::Collect(GameObject& obj, const Canvas& canvas, bool clipped, Rect clip,
   if (ui) {
     Rect r = RectTransform::RectOf(obj);
     const Transform& t = obj.transform();
-    Vec3 local[4] = {{r.x, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x + r.width, r.y, 0}};
+    Vec3 local[4] = {
+        {r.x, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x + r.width, r.y, 0}};
     Vec2 canvasPts[4];
     float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     for (int i = 0; i < 4; ++i) {
@@ -277,7 +294,8 @@ PointerResult UI::PointerDrag(Vec2 screen, int pointerId) {
       Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(ev); });
     }
     ev.pressTarget = nullptr;
-    if (auto again = pointers_.find(pointerId); again != pointers_.end()) ev.pressTarget = again->second.press.get();
+    if (auto again = pointers_.find(pointerId); again != pointers_.end())
+      ev.pressTarget = again->second.press.get();
     Execute<DragHandler>(drag, [&](DragHandler& h) { h.OnDrag(ev); });
   }
   auto now = pointers_.find(pointerId);
@@ -374,13 +392,15 @@ PressResult UI::Check(World& world, std::string_view name, GameObject** out, boo
     if (!obj->activeSelf()) return fail(PressFailure::Hidden, quoted + " is hidden");
     const GameObject* p = obj->parent();
     while (p && p->activeSelf()) p = p->parent();
-    return fail(PressFailure::Hidden, quoted + " is hidden (its ancestor '" + (p ? p->name : "?") + "' is hidden)");
+    return fail(PressFailure::Hidden,
+                quoted + " is hidden (its ancestor '" + (p ? p->name : "?") + "' is hidden)");
   }
   Canvas* canvas = Canvas::RootOf(*obj);
   if (!canvas) return fail(PressFailure::NotClickable, quoted + " is not under a canvas");
   for (const GameObject* o = obj; o; o = o->parent())
     if (auto* c = o->GetComponent<Canvas>(); c && !c->enabled())
-      return fail(PressFailure::Hidden, quoted + " is on the canvas '" + o->name + "', which is switched off");
+      return fail(PressFailure::Hidden,
+                  quoted + " is on the canvas '" + o->name + "', which is switched off");
   bool any = false, live = false;
   for (auto& c : obj->components()) {
     bool takes = dynamic_cast<PointerClickHandler*>(c.get()) ||

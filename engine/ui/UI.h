@@ -77,14 +77,14 @@ struct PointerResult {
 
 enum class PressFailure {
   None,
-  NotFound,        // no object of that name
-  Hidden,          // the object or an ancestor is hidden (or its canvas is off)
-  NotClickable,    // the object has no control that takes presses
-  Disabled,        // its controls are disabled components
-  NotInteractable, // the control took the press and did nothing
-  Covered,         // something that takes the pointer lies above it
-  OutsideView,     // nothing takes the pointer at its centre (off screen or outside its mask)
-  NotHeld,         // a release of a button that is not held
+  NotFound,         // no object of that name
+  Hidden,           // the object or an ancestor is hidden (or its canvas is off)
+  NotClickable,     // the object has no control that takes presses
+  Disabled,         // its controls are disabled components
+  NotInteractable,  // the control took the press and did nothing
+  Covered,          // something that takes the pointer lies above it
+  OutsideView,      // nothing takes the pointer at its centre (off screen or outside its mask)
+  NotHeld,          // a release of a button that is not held
 };
 const char* PressFailureName(PressFailure f);
 
@@ -182,7 +182,8 @@ class UI : public System {
     int pointerId;
     Vec2 position;
   };
-  void Collect(GameObject& obj, const Canvas& canvas, bool clipped, Rect clip, std::vector<UIElementView>& out);
+  void Collect(GameObject& obj, const Canvas& canvas, bool clipped, Rect clip,
+               std::vector<UIElementView>& out);
   bool HitsElement(const UIElementView& e, Vec2 screen) const;
   PressResult Check(World& world, std::string_view name, GameObject** out, bool wantClick);
 

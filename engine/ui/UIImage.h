@@ -25,7 +25,9 @@ class UIImage : public Graphic {
   /// Shows the named (interned) sprite; an empty name clears the sprite.
   void SetSprite(std::string_view name) { sprite_ = name.empty() ? nullptr : Sprite::Named(name); }
   /// The sprite's name ("" without a sprite).
-  std::string_view spriteName() const { return sprite_ ? std::string_view(sprite_->name) : std::string_view(); }
+  std::string_view spriteName() const {
+    return sprite_ ? std::string_view(sprite_->name) : std::string_view();
+  }
 
   float fillAmount() const { return fillAmount_; }
   /// Clamped to 0..1 (a bar never shows more than full or less than empty; NaN reads as 0).

@@ -18,7 +18,8 @@ namespace {
 class Sound : public ::testing::Test {
  protected:
   Sound() : audio(world.Get<Audio>()), rec(*audio.recording()) {}
-  AudioSource* Source(const std::string& name, AudioKind kind, const std::string& clip = "", bool loop = false) {
+  AudioSource* Source(const std::string& name, AudioKind kind, const std::string& clip = "",
+                      bool loop = false) {
     return world.CreateObject(name)->AddComponent<AudioSource>(clip, kind, loop);
   }
   void Frames(int n, float dt = 1.f / 60) {
@@ -144,16 +145,18 @@ TEST(Tones, EachNameGivesItsOwnSteadySound) {
   auto b = Tones::Synthesize("Hero_land1", AudioKind::Effect);
   EXPECT_EQ(a, Tones::Synthesize("Hero_jump1", AudioKind::Effect));
   EXPECT_NE(a, b);
-  EXPECT_EQ(a.size(), static_cast<size_t>(std::lround(Tones::ClipLength("Hero_jump1", AudioKind::Effect) * Tones::kSampleRate)));
+  EXPECT_EQ(a.size(), static_cast<size_t>(std::lround(Tones::ClipLength("Hero_jump1", AudioKind::Effect) *
+                                                      Tones::kSampleRate)));
   for (const char* name : {"Hero_jump1", "C4_die", "click", "sword_3"}) {
     auto s = Tones::Synthesize(name, AudioKind::Effect);
     int peak = 0;
     for (int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
-    EXPECT_GT(peak, 2000) << name;  // audible
+    EXPECT_GT(peak, 2000) << name;                                 // audible
     EXPECT_LT(std::abs(static_cast<int>(s.back())), 200) << name;  // ends without a click
   }
   auto music = Tones::Synthesize("bg_Menu", AudioKind::Music);
-  EXPECT_EQ(music.size(), static_cast<size_t>(Tones::ClipLength("bg_Menu", AudioKind::Music) * Tones::kSampleRate));
+  EXPECT_EQ(music.size(),
+            static_cast<size_t>(Tones::ClipLength("bg_Menu", AudioKind::Music) * Tones::kSampleRate));
   EXPECT_LT(std::abs(static_cast<int>(music.front())) + std::abs(static_cast<int>(music.back())), 200);
 }
 
@@ -182,8 +185,10 @@ TEST(Mixer, PlaysOnTheDeviceAndFallsBackToSilenceWithoutOne) {
     s->PlayOneShot("click");
     EXPECT_TRUE(s->isPlaying());  // the voices are still kept, so the game behaves the same
   }
-  if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  else unsetenv("SDL_AUDIODRIVER");
+  if (old)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

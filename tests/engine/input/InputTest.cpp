@@ -1,7 +1,6 @@
 // The keyboard: held, pressed this frame, released this frame, the axes, key names.
-#include <gtest/gtest.h>
-
 #include <SDL_keycode.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>

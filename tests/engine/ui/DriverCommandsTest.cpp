@@ -108,9 +108,9 @@ TEST_F(DriverCommands, PressHoldPointerKeysTypingAndDumps) {
 }
 
 TEST_F(DriverCommands, AFailedPressOrABadLineStopsTheScript) {
-  for (const char* bad : {"press BtnShop\n", "press BtnStart expect covered\n", "press BtnShop expect sideways\n",
-                          "hold lock_Panel\n", "key down shift\n", "pointer sideways 1 2\n", "language fr\n",
-                          "type BtnStart \"x\"\n"}) {
+  for (const char* bad : {"press BtnShop\n", "press BtnStart expect covered\n",
+                          "press BtnShop expect sideways\n", "hold lock_Panel\n", "key down shift\n",
+                          "pointer sideways 1 2\n", "language fr\n", "type BtnStart \"x\"\n"}) {
     SCOPED_TRACE(bad);
     EXPECT_EQ(Run(bad), 2);
   }

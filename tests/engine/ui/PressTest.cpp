@@ -32,16 +32,23 @@ TEST_F(Press, ReportsWhyAButtonDidNotFire) {
   };
   const Case cases[] = {
       {"no such object", [](Shop&) {}, "BtnSell", PressFailure::NotFound, "BtnSell"},
-      {"hidden itself", [](Shop& t) { t.buy->gameObject().SetActive(false); }, "BtnBuy", PressFailure::Hidden, "hidden"},
-      {"hidden parent", [](Shop& t) { t.panel->SetActive(false); }, "BtnBuy", PressFailure::Hidden, "PanelShop"},
-      {"canvas off", [](Shop& t) { t.canvasComponent->SetEnabled(false); }, "BtnBuy", PressFailure::Hidden, "Canvas"},
-      {"button disabled", [](Shop& t) { t.buy->SetEnabled(false); }, "BtnBuy", PressFailure::Disabled, "disabled"},
-      {"not interactable", [](Shop& t) { t.buy->SetInteractable(false); }, "BtnBuy", PressFailure::NotInteractable,
-       "interactable"},
-      {"covered", [](Shop& t) { t.Panel("lock_Panel", 640, 360, 1280, 720); }, "BtnBuy", PressFailure::Covered,
-       "Canvas/lock_Panel"},
+      {"hidden itself", [](Shop& t) { t.buy->gameObject().SetActive(false); }, "BtnBuy", PressFailure::Hidden,
+       "hidden"},
+      {"hidden parent", [](Shop& t) { t.panel->SetActive(false); }, "BtnBuy", PressFailure::Hidden,
+       "PanelShop"},
+      {"canvas off", [](Shop& t) { t.canvasComponent->SetEnabled(false); }, "BtnBuy", PressFailure::Hidden,
+       "Canvas"},
+      {"button disabled", [](Shop& t) { t.buy->SetEnabled(false); }, "BtnBuy", PressFailure::Disabled,
+       "disabled"},
+      {"not interactable", [](Shop& t) { t.buy->SetInteractable(false); }, "BtnBuy",
+       PressFailure::NotInteractable, "interactable"},
+      {"covered", [](Shop& t) { t.Panel("lock_Panel", 640, 360, 1280, 720); }, "BtnBuy",
+       PressFailure::Covered, "Canvas/lock_Panel"},
       {"no button", [](Shop&) {}, "PanelShop", PressFailure::NotClickable, "no button"},
-      {"off screen", [](Shop& t) { t.buy->transform().SetPosition(t.canvasComponent->CanvasToWorld({2000, 360})); },
+      {"off screen",
+       [](Shop& t) {
+         t.buy->transform().SetPosition(t.canvasComponent->CanvasToWorld({2000, 360}));
+       },
        "BtnBuy", PressFailure::OutsideView, "off screen"},
   };
   for (const Case& c : cases) {
@@ -95,7 +102,7 @@ TEST_F(Press, ListenersAddedAndRemovedAtRunTimeKeepTheAuthoredOnes) {
   EXPECT_EQ(order, (std::vector<int>{2, 3}));
   EXPECT_EQ(shop->bought, 2);  // the authored listener survived RemoveAllListeners
   EXPECT_EQ(shop->last, 7);
-  EXPECT_EQ(clicks, 1);        // the fixture's counter was a run-time listener: removed after the first
+  EXPECT_EQ(clicks, 1);  // the fixture's counter was a run-time listener: removed after the first
 
   // A listener owned by a destroyed object is skipped; so is an authored one on a destroyed target.
   GameObject* owner = world.CreateObject("Owner");
@@ -109,7 +116,8 @@ TEST_F(Press, ListenersAddedAndRemovedAtRunTimeKeepTheAuthoredOnes) {
 }
 
 TEST_F(Press, DumpListsShownButtonsAndTextsInDrawingOrder) {
-  auto* title = Box("Title", 640, 100, 400, 60, panel)->AddComponent<Text>("<color=red>Cửa hàng</color>\nShop");
+  auto* title =
+      Box("Title", 640, 100, 400, 60, panel)->AddComponent<Text>("<color=red>Cửa hàng</color>\nShop");
   (void)title;
   MakeButton("BtnClose", 1000, 100, 60, 60, panel)->SetInteractable(false);
   GameObject* hidden = Box("Hidden", 640, 500, 100, 40, panel);

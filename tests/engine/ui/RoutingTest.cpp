@@ -29,7 +29,8 @@ class Pad : public Behaviour, public PointerDownHandler, public DragHandler, pub
  private:
   void Track(const PointerEvent& e) {
     Vec2 p;
-    if (ScreenPointToLocalPointInRectangle(*GetComponent<RectTransform>(), e.position, &p)) locals.push_back(p);
+    if (ScreenPointToLocalPointInRectangle(*GetComponent<RectTransform>(), e.position, &p))
+      locals.push_back(p);
   }
 };
 
@@ -191,8 +192,8 @@ TEST_F(Routing, TheCanvasScalesToTheWindowKeepingItsShape) {
   EXPECT_EQ(ui.Raycast({50, 25}), nullptr);
   EXPECT_NE(ui.Raycast({320 + 50, 25}), nullptr);
   Vec2 p;
-  EXPECT_TRUE(ScreenPointToLocalPointInRectangle(*canvas->transform().GetChild(0).gameObject().GetComponent<RectTransform>(),
-                                                 {320 + 60, 20}, &p));
+  EXPECT_TRUE(ScreenPointToLocalPointInRectangle(
+      *canvas->transform().GetChild(0).gameObject().GetComponent<RectTransform>(), {320 + 60, 20}, &p));
   EXPECT_NEAR(p.x, 10, 1e-3);
   EXPECT_NEAR(p.y, 5, 1e-3);
   EXPECT_TRUE(UI::Press(world, "Corner"));  // presses follow the mapping

@@ -24,10 +24,10 @@ TEST(RichText, PlainTextAndCharacterCounts) {
       {"<color=#FFD700>+12</color> <color=#00ff00aa>vàng</color>", "+12 vàng", 8},
       {"<color=\"yellow\"><b>x2</b></color>", "x2", 2},
       {"<size=40>Lớn</size>\nnhỏ", "Lớn\nnhỏ", 7},
-      {"a < b > c", "a < b > c", 9},                     // not a tag
+      {"a < b > c", "a < b > c", 9},                             // not a tag
       {"<colour=red>x</colour>", "<colour=red>x</colour>", 22},  // unknown tag: as written
       {"<color=nope>x</color>", "<color=nope>x</color>", 21},    // bad colour: as written
-      {"x</color>", "x</color>", 9},                     // closing tag with nothing open
+      {"x</color>", "x</color>", 9},                             // closing tag with nothing open
       {"<color=red>open to the end", "open to the end", 15},
       {"", "", 0},
   };
@@ -61,7 +61,9 @@ TEST(Utf8, CountsCutsAndSurvivesBadBytes) {
   EXPECT_EQ(Utf8::Prefix(s, 99), s);
   EXPECT_EQ(Utf8::DropLast(s), "Việ");
   EXPECT_EQ(Utf8::DropLast(""), "");
-  std::string bad = "a\xE1\xBB" "b\xFF";  // a cut sequence and a stray byte
+  std::string bad =
+      "a\xE1\xBB"
+      "b\xFF";  // a cut sequence and a stray byte
   EXPECT_EQ(Utf8::Length(bad), 5u);
   EXPECT_EQ(Utf8::Decode(bad)[1], U'\xFFFD');
   std::string back;

@@ -90,7 +90,8 @@ TEST_F(Widgets, APressFocusesAFieldAndTypingEndsWithOneEndEditEvent) {
   ASSERT_TRUE(UI::Press(world, "InputName"));
   ui.Backspace();
   ASSERT_TRUE(UI::Press(world, "BtnOk"));  // pressing elsewhere ends the edit
-  EXPECT_EQ(ended, (std::vector<std::string>{"Trần Thị Mỹ ", "Trần Thị Mỹ"}));  // 12 characters, then one less
+  EXPECT_EQ(ended,
+            (std::vector<std::string>{"Trần Thị Mỹ ", "Trần Thị Mỹ"}));  // 12 characters, then one less
   EXPECT_EQ(ui.focusedInput(), nullptr);
 }
 
@@ -99,7 +100,8 @@ TEST_F(Widgets, PagedListPositionsMapToTheContent) {
   auto* scroll = view->AddComponent<ScrollRect>();
   GameObject* content = Box("Content", 640 + 600, 360, 1600, 300, view);
   scroll->content = content->GetComponent<RectTransform>();
-  const std::pair<float, float> pages[] = {{0, 0}, {0.33f, 0.33f}, {0.66f, 0.66f}, {1, 1}, {1.5f, 1}, {-1, 0}};
+  const std::pair<float, float> pages[] = {{0, 0}, {0.33f, 0.33f}, {0.66f, 0.66f},
+                                           {1, 1}, {1.5f, 1},      {-1, 0}};
   for (auto [set, read] : pages) {
     scroll->SetHorizontalNormalizedPosition(set);
     EXPECT_NEAR(scroll->horizontalNormalizedPosition(), read, 1e-4) << set;
