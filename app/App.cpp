@@ -29,13 +29,16 @@ struct Options {
   std::string script;
   std::string contentDir;
   std::string settings;
+  std::string screenshot;
+  std::string scene = "Menu";
   uint64_t seed = 1;
   float frameTime = 1.f / 60;
 };
 
 int Usage(const char* message) {
   std::fprintf(stderr,
-               "%s\nusage: brawler [--data-dir DIR] [--settings FILE] [--content-dir DIR]\n"
+               "%s\nusage: brawler [--data-dir DIR] [--settings FILE] [--content-dir DIR] [--scene NAME]\n"
+               "       brawler [--script FILE [--frame-time S] [--seed N]] [--screenshot FILE]\n"
                "       brawler --headless [--data-dir DIR] [--seed N] [--frame-time S] --script FILE|-\n",
                message);
   return 2;
@@ -43,10 +46,11 @@ int Usage(const char* message) {
 
 }  // namespace
 
-void StartGame(engine::World& world) {
+void StartGame(engine::World& world, const std::string& scene) {
   world.Get<engine::StoreFlush>();
   content::RegisterAll(world);
-  world.LoadSceneNow("Menu");
+  if (!world.HasScene(scene)) throw std::runtime_error("no scene named '" + scene + "'");
+  world.LoadSceneNow(scene);
 }
 
 void QuitGame(engine::World& world) {
@@ -70,7 +74,9 @@ int Main(int argc, char** argv) {
       else if (a == "--script") o.script = value("--script");
       else if (a == "--seed") o.seed = std::stoull(value("--seed"));
       else if (a == "--frame-time") o.frameTime = std::stof(value("--frame-time"));
-      else if (!HandleWindowOption(argc, argv, i)) return Usage(("unknown option " + a).c_str());
+      else if (a == "--screenshot") o.screenshot = value("--screenshot");
+      else if (a == "--scene") o.scene = value("--scene");
+      else return Usage(("unknown option " + a).c_str());
     } catch (const std::exception& e) {
       return Usage(e.what());
     }
@@ -92,10 +98,8 @@ int Main(int argc, char** argv) {
   engine::Device::Global().Configure(engine::Settings::Global());
   engine::Device::Global().SetHeadless(o.headless);
 
-  if (!o.headless) {
-    if (!o.script.empty()) return Usage("--script needs --headless");
-    return RunWindow();
-  }
+  if (!o.headless) return RunWindow(WindowOptions{o.script, o.frameTime, o.seed, o.screenshot, o.scene});
+  if (!o.screenshot.empty()) return Usage("--screenshot needs a window (leave out --headless)");
   if (o.script.empty()) return Usage("--headless needs --script FILE (or - for standard input)");
 
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -111,7 +115,7 @@ int Main(int argc, char** argv) {
     in = &file;
   }
   try {
-    StartGame(world);
+    StartGame(world, o.scene);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "brawler: start-up failed: %s\n", e.what());
     return 1;

@@ -1,12 +1,13 @@
 #pragma once
+#include <string>
 namespace engine {
 class World;
 }
 namespace app {
 /// Parses the command line and runs the game in a window or headless.
 int Main(int argc, char** argv);
-/// Registers the content and opens the first scene.
-void StartGame(engine::World& world);
+/// Registers the content and opens the first scene ("Menu" unless another is named).
+void StartGame(engine::World& world, const std::string& scene = "Menu");
 /// Sends the quit notice and writes the store.
 void QuitGame(engine::World& world);
 }  // namespace app

@@ -4,26 +4,59 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "app/App.h"
+#include "app/Driver.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/World.h"
-#include "engine/storage/Prefs.h"
+#include "engine/device/Device.h"
+#include "engine/render/Render.h"
+#include "engine/render/WindowView.h"
+#include "engine/storage/DataFolder.h"
 
 namespace app {
 
-bool HandleWindowOption(int, char**, int&) { return false; }
-
 namespace {
-void DrawObjects(SDL_Renderer* r, const engine::GameObject& o, float scale, float ox, float oy) {
-  if (!o.activeInHierarchy()) return;
-  auto p = o.transform().position();
-  SDL_Rect rect{static_cast<int>(ox + p.x * scale) - 8, static_cast<int>(oy - p.y * scale) - 8, 16, 16};
-  SDL_RenderDrawRect(r, &rect);
-  for (auto& c : o.children()) DrawObjects(r, *c, scale, ox, oy);
+
+engine::WindowView* g_view = nullptr;
+
+// The window remembers its size in the data folder.
+void LoadSize(int* w, int* h) {
+  auto text = engine::DataFolder::Global().ReadFile("window.json");
+  if (!text) return;
+  auto j = nlohmann::json::parse(*text, nullptr, false);
+  if (j.is_object() && j.value("width", 0) >= 320 && j.value("height", 0) >= 180) {
+    *w = j["width"];
+    *h = j["height"];
+  }
 }
+void SaveSize(int w, int h) {
+  engine::DataFolder::Global().WriteFile("window.json", nlohmann::json{{"width", w}, {"height", h}}.dump());
+}
+
+std::string ScreenshotName() {
+  for (int i = 1;; ++i) {
+    std::string name = "screenshot-" + std::to_string(i) + ".png";
+    if (!engine::DataFolder::Global().Exists(name)) return name;
+  }
+}
+
+const bool registered = [] {
+  RegisterCommand("screenshot", [](DriverContext& c, const std::vector<std::string>& a) {
+    if (a.size() != 1) throw ScriptError("usage: screenshot FILE");
+    if (!g_view) throw ScriptError("screenshot needs a window (run without --headless, e.g. under Xvfb)");
+    std::string error;
+    if (!g_view->Screenshot(a[0], &error)) throw ScriptError("screenshot failed: " + error);
+  });
+  return true;
+}();
+
 }  // namespace
 
-int RunWindow() {
+int RunWindow(const WindowOptions& o) {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   const char* forced = std::getenv("SDL_VIDEODRIVER");
@@ -35,42 +68,81 @@ int RunWindow() {
     std::fprintf(stderr, "brawler: no display available (%s); try --headless --script FILE\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* win = SDL_CreateWindow("Brawler", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                     SDL_WINDOW_RESIZABLE);
-  if (!win) {
-    std::fprintf(stderr, "brawler: cannot open a window (%s)\n", SDL_GetError());
+  int w = 1280, h = 720;
+  LoadSize(&w, &h);
+  engine::WindowView view;
+  if (!view.Open(w, h)) {
+    std::fprintf(stderr, "brawler: cannot open a window (%s)\n", view.error().c_str());
     SDL_Quit();
     return 1;
   }
-  SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
-  engine::World world;
-  StartGame(world);
+  g_view = &view;
+  SDL_StartTextInput();
+  engine::World world(o.seed);
+  engine::Device::Global().SetScreenSize(view.width(), view.height());
+  world.Get<engine::RenderSystem>().drawHook = [&](engine::World& wd) { view.Draw(wd); };
+  world.Get<engine::Audio>().SetBackend(engine::MakeMixerBackend());
+  try {
+    StartGame(world, o.scene);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "brawler: start-up failed: %s\n", e.what());
+    SDL_Quit();
+    return 1;
+  }
+
   bool running = true;
-  Uint64 last = SDL_GetPerformanceCounter();
-  while (running) {
+  auto pump = [&] {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) running = false;
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.NotifyFocus(false);
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.NotifyFocus(true);
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12) {
+        std::string path = engine::DataFolder::Global().PathOf(ScreenshotName());
+        std::string error;
+        if (view.Screenshot(path, &error)) std::fprintf(stderr, "screenshot saved to %s\n", path.c_str());
+        else std::fprintf(stderr, "screenshot failed: %s\n", error.c_str());
+      }
+      if (!view.HandleEvent(e, world)) running = false;
     }
-    Uint64 now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-    last = now;
-    world.Tick(dt);
-    SDL_SetRenderDrawColor(ren, 20, 24, 32, 255);
-    SDL_RenderClear(ren);
-    SDL_SetRenderDrawColor(ren, 200, 200, 200, 255);
-    for (auto& r : world.roots()) DrawObjects(ren, *r, 40.f, 640.f, 360.f);
-    SDL_RenderPresent(ren);
-    SDL_Delay(1);
+  };
+
+  int rc = 0;
+  if (!o.script.empty()) {
+    std::ifstream file(o.script);
+    if (!file) {
+      std::fprintf(stderr, "brawler: cannot open script %s\n", o.script.c_str());
+      rc = 2;
+    } else {
+      DriverContext ctx{world, std::cout, o.frameTime, nullptr};
+      ctx.frames = [&](int n) {
+        for (int i = 0; i < n && running; ++i) {
+          pump();
+          world.Tick(o.frameTime);
+        }
+      };
+      rc = RunScript(ctx, file, o.script);
+    }
+  } else {
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (running) {
+      pump();
+      Uint64 now = SDL_GetPerformanceCounter();
+      float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+      last = now;
+      world.Tick(dt);
+      // Pace to the target frame rate when vsync does not.
+      float budget = 1.f / std::max(1, engine::Time::targetFrameRate());
+      float spent = static_cast<float>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
+      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    }
   }
+  if (!o.screenshot.empty()) {
+    std::string error;
+    if (!view.Screenshot(o.screenshot, &error)) std::fprintf(stderr, "screenshot failed: %s\n", error.c_str());
+  }
+  SaveSize(view.width(), view.height());
   QuitGame(world);
-  SDL_DestroyRenderer(ren);
-  SDL_DestroyWindow(win);
+  g_view = nullptr;
   SDL_Quit();
-  return 0;
+  return rc;
 }
 
 }  // namespace app

@@ -1,8 +1,18 @@
 #pragma once
 // The game in a window: SDL2 at 60 frames a second.
+#include <cstdint>
+#include <string>
+
 namespace app {
-/// Takes window-only options (e.g. --screenshot FILE); returns false for an unknown one.
-bool HandleWindowOption(int argc, char** argv, int& i);
+struct WindowOptions {
+  /// Runs this driver script in the window (fixed frame time, each frame drawn) instead of playing.
+  std::string script;
+  float frameTime = 1.f / 60;
+  uint64_t seed = 1;
+  /// Saves the last drawn frame here when the window closes.
+  std::string screenshot;
+  std::string scene = "Menu";
+};
 /// Opens the window and runs until it is closed; without a display, says so and returns 1.
-int RunWindow();
+int RunWindow(const WindowOptions& options);
 }  // namespace app
