@@ -113,3 +113,25 @@ TEST_F(Widgets, PagedListPositionsMapToTheContent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Sprites, ACutSpriteIsMeasuredFromTheImagesLowerLeftCorner) {
+  auto img = std::make_shared<Image>();
+  img->width = 4;
+  img->height = 4;
+  for (int row = 0; row < 4; ++row)  // rows top to bottom, as in the file; red = 10 * row + column
+    for (int col = 0; col < 4; ++col)
+      for (int ch = 0; ch < 4; ++ch) img->rgba.push_back(ch == 0 ? static_cast<uint8_t>(10 * row + col) : 255);
+  SpritePtr s = Sprite::Create("avatar", img, 0, 0, 2, 2, {0, 0});
+  EXPECT_EQ(s->size, (Vec2{2, 2}));
+  Image cut = s->Pixels();
+  ASSERT_EQ(cut.rgba.size(), 16u);
+  EXPECT_EQ(cut.rgba[0], 20);       // top-left of the cut: third file row
+  EXPECT_EQ(cut.rgba[4], 21);
+  EXPECT_EQ(cut.rgba[8], 30);       // bottom row of the image
+  EXPECT_EQ(Sprite::Create("big", img, 3, 3, 9, 9, {0, 0})->size, (Vec2{1, 1}));  // clipped to the image
+  EXPECT_EQ(Sprite::Create("none", nullptr, 0, 0, 69, 69, {0, 0})->Pixels().rgba.size(), 0u);
+}
+
+}  // namespace
