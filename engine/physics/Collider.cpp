@@ -83,7 +83,8 @@ ColliderShape BoxCollider2D::ComputeShape() const {
   s.kind = ColliderShape::Kind::Box;
   float hx = std::fabs(size_.x) * 0.5f, hy = std::fabs(size_.y) * 0.5f;
   Vec2 o = offset();
-  const Vec2 local[4] = {{o.x - hx, o.y - hy}, {o.x + hx, o.y - hy}, {o.x + hx, o.y + hy}, {o.x - hx, o.y + hy}};
+  const Vec2 local[4] = {
+      {o.x - hx, o.y - hy}, {o.x + hx, o.y - hy}, {o.x + hx, o.y + hy}, {o.x - hx, o.y + hy}};
   for (int i = 0; i < 4; ++i) s.corners[i] = t.TransformPoint(local[i]);
   s.center = t.TransformPoint(o);
   return s;

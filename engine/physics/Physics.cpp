@@ -109,13 +109,14 @@ bool ShapesOverlap(const b2Shape* a, const b2Transform& xa, const b2Shape* b, co
   if (circleA && circleB) {
     b2CollideCircles(&m, static_cast<const b2CircleShape*>(a), xa, static_cast<const b2CircleShape*>(b), xb);
   } else if (circleB) {
-    b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(a), xa, static_cast<const b2CircleShape*>(b),
-                              xb);
+    b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(a), xa,
+                              static_cast<const b2CircleShape*>(b), xb);
   } else if (circleA) {
-    b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(b), xb, static_cast<const b2CircleShape*>(a),
-                              xa);
+    b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(b), xb,
+                              static_cast<const b2CircleShape*>(a), xa);
   } else {
-    b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(a), xa, static_cast<const b2PolygonShape*>(b), xb);
+    b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(a), xa, static_cast<const b2PolygonShape*>(b),
+                      xb);
   }
   return m.pointCount > 0;
 }
@@ -194,7 +195,8 @@ class Physics::Listener : public b2ContactListener {
 
  private:
   static std::pair<uint64_t, uint64_t> Key(const Collider* a, const Collider* b) {
-    return a->serial_ < b->serial_ ? std::make_pair(a->serial_, b->serial_) : std::make_pair(b->serial_, a->serial_);
+    return a->serial_ < b->serial_ ? std::make_pair(a->serial_, b->serial_)
+                                   : std::make_pair(b->serial_, a->serial_);
   }
   Physics& physics_;
 };
@@ -331,7 +333,7 @@ void Physics::SyncBody(Rigidbody2D& rb) {
   Vec3 p = t.position();
   float angle = t.rotation() * Mathf::Deg2Rad;
   rb.body_->SetTransform({p.x, p.y}, angle);
-  if (rb.body_->GetType() == b2_dynamicBody && rb.body_->IsEnabled()) rb.body_->SetAwake(true);
+  rb.body_->SetAwake(true);  // a moved body must meet what it was moved into
   rb.syncedVersion_ = v;
   rb.syncedPosition_ = {p.x, p.y};
   rb.syncedAngle_ = angle;
@@ -354,17 +356,26 @@ void Physics::Leave(Collider& c) {
   live_.erase(std::remove(live_.begin(), live_.end(), &c), live_.end());
   // Its pairs end now; both sides hear of it inside this call.
   // A side that has not heard the pair's enter yet (its delivery is under way) hears no exit.
-  std::vector<Event> exits;
+  if (exitDepth_ == exitLists_.size()) exitLists_.push_back(std::make_unique<std::vector<Event>>());
+  std::vector<Event>& exits = *exitLists_[exitDepth_];
+  exits.clear();
   for (const Pair& p : pairs_)
     if (p.a == &c || p.b == &c)
       if (int sides = SidesThatHeardEnter(p)) exits.push_back(Event{EventKind::Exit, p.a, p.b, -1, sides});
   DropFromPending(c);
-  pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), [&](const Pair& p) { return p.a == &c || p.b == &c; }),
-                 pairs_.end());
+  pairs_.erase(
+      std::remove_if(pairs_.begin(), pairs_.end(), [&](const Pair& p) { return p.a == &c || p.b == &c; }),
+      pairs_.end());
   c.serial_ = 0;
   c.physics_ = nullptr;
   structureChanged_ = true;
-  if (!exits.empty()) Deliver(exits);
+  if (exits.empty()) return;
+  ++exitDepth_;  // an exit handler may switch off another collider: its list is the next one
+  struct Pop {
+    size_t& depth;
+    ~Pop() { --depth; }
+  } pop{exitDepth_};
+  Deliver(exits);
 }
 
 void Physics::Forget(Collider& c) {
@@ -372,8 +383,9 @@ void Physics::Forget(Collider& c) {
   DropFromPending(c);
   if (!b2_->IsLocked()) Detach(c);
   live_.erase(std::remove(live_.begin(), live_.end(), &c), live_.end());
-  pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), [&](const Pair& p) { return p.a == &c || p.b == &c; }),
-               pairs_.end());
+  pairs_.erase(
+      std::remove_if(pairs_.begin(), pairs_.end(), [&](const Pair& p) { return p.a == &c || p.b == &c; }),
+      pairs_.end());
   c.serial_ = 0;
   c.physics_ = nullptr;
   structureChanged_ = true;
@@ -577,9 +589,11 @@ void Physics::WriteBack() {
   // under a moving parent follows the parent's motion at the next synchronisation.
   writeOrder_.clear();
   for (Rigidbody2D* rb : bodies_)
-    if (rb->body_ && rb->body_->IsEnabled() && rb->body_->GetType() != b2_staticBody) writeOrder_.push_back(rb);
+    if (rb->body_ && rb->body_->IsEnabled() && rb->body_->GetType() != b2_staticBody)
+      writeOrder_.push_back(rb);
   depths_.clear();
-  for (size_t i = 0; i < writeOrder_.size(); ++i) depths_.emplace_back(-Depth(writeOrder_[i]->gameObject()), i);
+  for (size_t i = 0; i < writeOrder_.size(); ++i)
+    depths_.emplace_back(-Depth(writeOrder_[i]->gameObject()), i);
   std::sort(depths_.begin(), depths_.end());
   for (const auto& [depth, index] : depths_) {
     Rigidbody2D* rb = writeOrder_[index];
@@ -813,14 +827,15 @@ class CircleQuery : public b2QueryCallback {
 
 }  // namespace
 
-std::vector<RaycastHit2D> Physics::Cast(Vec2 start, Vec2 end, int layerMask, bool all) {
+void Physics::Cast(Vec2 start, Vec2 end, int layerMask, bool all, std::vector<RaycastHit2D>& hits) {
   SyncForQuery();
-  std::vector<RaycastHit2D> hits;
+  hits.clear();
   Vec2 d = end - start;
   float len = d.Magnitude();
   Vec2 dir = len > 0 ? d / len : Vec2{};
   // Box2D's ray cast misses a shape that holds the start point: such colliders are met at 0.
-  std::vector<b2Fixture*> inside;
+  std::vector<b2Fixture*>& inside = insideScratch_;
+  inside.clear();
   PointQuery pq;
   pq.point = B2(start);
   pq.out = &inside;
@@ -845,19 +860,19 @@ std::vector<RaycastHit2D> Physics::Cast(Vec2 start, Vec2 end, int layerMask, boo
     return x.collider->serial_ != y.collider->serial_ ? x.collider->serial_ < y.collider->serial_
                                                       : x.fraction < y.fraction;
   });
-  hits.erase(std::unique(hits.begin(), hits.end(),
-                         [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.collider == y.collider; }),
-             hits.end());
+  hits.erase(
+      std::unique(hits.begin(), hits.end(),
+                  [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.collider == y.collider; }),
+      hits.end());
   std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& x, const RaycastHit2D& y) {
     return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->serial_ < y.collider->serial_;
   });
   if (!all && hits.size() > 1) hits.resize(1);
-  return hits;
 }
 
-std::vector<Collider*> Physics::Overlap(Vec2 point, float radius, int layerMask, bool all) {
+void Physics::Overlap(Vec2 point, float radius, int layerMask, bool all, std::vector<Collider*>& found) {
   SyncForQuery();
-  std::vector<Collider*> found;
+  found.clear();
   CircleQuery q;
   q.circle.m_p = B2(point);
   q.circle.m_radius = std::max(radius, 0.f);
@@ -872,16 +887,22 @@ std::vector<Collider*> Physics::Overlap(Vec2 point, float radius, int layerMask,
   std::sort(found.begin(), found.end(), [](Collider* x, Collider* y) { return x->serial_ < y->serial_; });
   found.erase(std::unique(found.begin(), found.end()), found.end());
   if (!all && found.size() > 1) found.resize(1);
-  return found;
 }
 
 RaycastHit2D Physics::Linecast(Vec2 start, Vec2 end, int layerMask) {
-  auto hits = Current().Cast(start, end, layerMask, false);
-  return hits.empty() ? RaycastHit2D{} : hits[0];
+  Physics& p = Current();
+  p.Cast(start, end, layerMask, false, p.hitScratch_);
+  return p.hitScratch_.empty() ? RaycastHit2D{} : p.hitScratch_[0];
 }
 
 std::vector<RaycastHit2D> Physics::LinecastAll(Vec2 start, Vec2 end, int layerMask) {
-  return Current().Cast(start, end, layerMask, true);
+  std::vector<RaycastHit2D> hits;
+  Current().Cast(start, end, layerMask, true, hits);
+  return hits;
+}
+
+void Physics::LinecastAll(Vec2 start, Vec2 end, int layerMask, std::vector<RaycastHit2D>& out) {
+  Current().Cast(start, end, layerMask, true, out);
 }
 
 static Vec2 RayEnd(Vec2 origin, Vec2 direction, float distance) {
@@ -899,12 +920,19 @@ std::vector<RaycastHit2D> Physics::RaycastAll(Vec2 origin, Vec2 direction, float
 }
 
 Collider* Physics::OverlapCircle(Vec2 point, float radius, int layerMask) {
-  auto found = Current().Overlap(point, radius, layerMask, false);
-  return found.empty() ? nullptr : found[0];
+  Physics& p = Current();
+  p.Overlap(point, radius, layerMask, false, p.colliderScratch_);
+  return p.colliderScratch_.empty() ? nullptr : p.colliderScratch_[0];
 }
 
 std::vector<Collider*> Physics::OverlapCircleAll(Vec2 point, float radius, int layerMask) {
-  return Current().Overlap(point, radius, layerMask, true);
+  std::vector<Collider*> found;
+  Current().Overlap(point, radius, layerMask, true, found);
+  return found;
+}
+
+void Physics::OverlapCircleAll(Vec2 point, float radius, int layerMask, std::vector<Collider*>& out) {
+  Current().Overlap(point, radius, layerMask, true, out);
 }
 
 Rigidbody2D* RaycastHit2D::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }

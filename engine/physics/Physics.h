@@ -21,6 +21,8 @@
 // Queries see every collider in the world (triggers too) on the layers of the mask. They use the
 // positions of the last synchronisation: every step, the first query of each frame, any query
 // after colliders or bodies were added, removed or switched, and SyncTransforms().
+#include <box2d/b2_collision.h>
+
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -34,8 +36,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
-
-#include <box2d/b2_collision.h>
 
 class b2World;
 class b2Body;
@@ -94,6 +94,8 @@ class Physics : public System {
   static RaycastHit2D Linecast(Vec2 start, Vec2 end, int layerMask = kAllLayers);
   /// Every collider on the segment, one hit each, nearest first.
   static std::vector<RaycastHit2D> LinecastAll(Vec2 start, Vec2 end, int layerMask = kAllLayers);
+  /// The same into a vector the caller keeps (no allocation once it has grown).
+  static void LinecastAll(Vec2 start, Vec2 end, int layerMask, std::vector<RaycastHit2D>& out);
   static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = INFINITY,
                               int layerMask = kAllLayers);
   static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = INFINITY,
@@ -102,6 +104,7 @@ class Physics : public System {
   static Collider* OverlapCircle(Vec2 point, float radius, int layerMask = kAllLayers);
   /// Every collider overlapping the circle, once each, in activation order.
   static std::vector<Collider*> OverlapCircleAll(Vec2 point, float radius, int layerMask = kAllLayers);
+  static void OverlapCircleAll(Vec2 point, float radius, int layerMask, std::vector<Collider*>& out);
   /// Brings bodies and colliders up to date with the transforms now.
   static void SyncTransforms();
 
@@ -179,8 +182,8 @@ class Physics : public System {
 
   bool LayersInteract(int a, int b) const;
   static bool InMask(int layer, int mask);
-  std::vector<RaycastHit2D> Cast(Vec2 start, Vec2 end, int layerMask, bool all);
-  std::vector<Collider*> Overlap(Vec2 point, float radius, int layerMask, bool all);
+  void Cast(Vec2 start, Vec2 end, int layerMask, bool all, std::vector<RaycastHit2D>& out);
+  void Overlap(Vec2 point, float radius, int layerMask, bool all, std::vector<Collider*>& out);
 
   World& world_;
   std::unique_ptr<b2World> b2_;
@@ -195,8 +198,8 @@ class Physics : public System {
     b2Fixture* fixture;
     bool upright;  // an axis-aligned box: the box is the shape
   };
-  std::vector<SweepBox> boxes_;       // scratch of the overlap pass
-  std::vector<Pair> found_;           // scratch of the overlap pass
+  std::vector<SweepBox> boxes_;  // scratch of the overlap pass
+  std::vector<Pair> found_;      // scratch of the overlap pass
   std::vector<Event> events_;
   std::vector<ContactInfo> contacts_;
   struct Pending {
@@ -204,12 +207,17 @@ class Physics : public System {
     const size_t* current;  // the event being delivered
     const bool* sideA;      // whether its side a is being told
   };
-  std::vector<Pending> pending_;  // event lists being delivered, innermost last
+  std::vector<Pending> pending_;                           // event lists being delivered, innermost last
   std::map<std::pair<uint64_t, uint64_t>, int> touching_;  // solid pairs: touching fixture pairs
-  std::vector<Event> collisions_;  // collision enters found during the Box2D step
+  std::vector<Event> collisions_;                          // collision enters found during the Box2D step
   std::vector<Rigidbody2D*> writeOrder_;
   std::vector<std::pair<int, size_t>> depths_;
   std::vector<b2Body*> refresh_;
+  std::vector<std::unique_ptr<std::vector<Event>>> exitLists_;  // one per nesting depth of Leave
+  size_t exitDepth_ = 0;
+  std::vector<RaycastHit2D> hitScratch_;
+  std::vector<Collider*> colliderScratch_;
+  std::vector<b2Fixture*> insideScratch_;
   uint32_t ignore_[kLayerCount] = {};
   uint64_t nextSerial_ = 1;
   uint64_t attachGeneration_ = 1;  // changes when a rigid body is created or destroyed

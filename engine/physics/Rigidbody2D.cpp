@@ -86,7 +86,9 @@ Vec2 Rigidbody2D::velocity() const {
 
 void Rigidbody2D::SetVelocity(Vec2 v) { EnsureBody()->SetLinearVelocity({v.x, v.y}); }
 
-float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * Mathf::Rad2Deg : 0.f; }
+float Rigidbody2D::angularVelocity() const {
+  return body_ ? body_->GetAngularVelocity() * Mathf::Rad2Deg : 0.f;
+}
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   EnsureBody()->SetAngularVelocity(freezeRotation() ? 0.f : degreesPerSecond * Mathf::Deg2Rad);

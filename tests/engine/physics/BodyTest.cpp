@@ -291,6 +291,14 @@ TEST_F(PhysicsTest, SolidContactsEnterOnceWithTheOtherSideAndObeyTheMatrix) {
   boom->layer = Physics::NameToLayer("Enemy");
   Steps(30);
   EXPECT_LT(boom->transform().position().y, -1);
+  // A solid collider made a trigger stops colliding and overlaps instead.
+  Take();
+  hero->GetComponent<Collider>()->SetIsTrigger(true);
+  Steps();
+  EXPECT_EQ(Count("H enter ground"), 1);
+  EXPECT_EQ(Count("G enter hero"), 1);
+  Steps(60);
+  EXPECT_LT(hero->transform().position().y, -2);
 }
 
 // One run of a small fight: bodies dropped on a floor among triggers; a hash of where they end and

@@ -120,10 +120,14 @@ TEST_F(PhysicsTest, OverlapCircleFindsEveryColliderInRadiusOnTheMask) {
 
   EXPECT_EQ(Names(Physics::OverlapCircleAll({0, 0}, 3, mask)), (std::vector<std::string>{"hurt1", "e2"}));
   EXPECT_EQ(Names(Physics::OverlapCircleAll({0, 0}, 3)), (std::vector<std::string>{"hurt1", "e2", "ground"}));
+  std::vector<Collider*> kept{nullptr, nullptr, nullptr, nullptr};  // the caller's vector is refilled
+  Physics::OverlapCircleAll({0, 0}, 3, mask, kept);
+  EXPECT_EQ(Names(kept), (std::vector<std::string>{"hurt1", "e2"}));
   EXPECT_EQ(Physics::OverlapCircle({0, 0}, 3, mask)->gameObject().name, "hurt1");
   EXPECT_EQ(Physics::OverlapCircle({0, 5}, 1, mask), nullptr);
   // The grounding test: a small circle at the feet.
-  EXPECT_EQ(Physics::OverlapCircle({0, -0.45f}, 0.1f, Physics::GetMask({"Default"})), ground->GetComponent<Collider>());
+  EXPECT_EQ(Physics::OverlapCircle({0, -0.45f}, 0.1f, Physics::GetMask({"Default"})),
+            ground->GetComponent<Collider>());
   EXPECT_EQ(Physics::OverlapCircle({0, -0.3f}, 0.1f, Physics::GetMask({"Default"})), nullptr);
 
   // Hidden enemies drop out; a moved one is found where it went, at once after a sync, and in the

@@ -37,8 +37,8 @@ TEST_F(PhysicsTest, TriggerPairsFormWhateverTheBodyKinds) {
         Listen(a, "A");
         Listen(b, "B");
         Steps(2);
-        EXPECT_EQ(Take(), (std::vector<std::string>{"A enter b", "B enter a", "A stay b", "B stay a", "A stay b",
-                                                    "B stay a"}));
+        EXPECT_EQ(Take(), (std::vector<std::string>{"A enter b", "B enter a", "A stay b", "B stay a",
+                                                    "A stay b", "B stay a"}));
         world.DestroyImmediate(a);
         world.DestroyImmediate(b);
         Take();
@@ -123,15 +123,20 @@ TEST_F(PhysicsTest, PairsEndWithAnExitHoweverTheyEnd) {
     int staysBefore;   // stays heard between the call and the exit
   };
   const Case cases[] = {
-      {"collider switched off", [](GameObject* o, World&) { o->GetComponent<Collider>()->SetEnabled(false); }, true,
-       true, 0},
+      {"collider switched off", [](GameObject* o, World&) { o->GetComponent<Collider>()->SetEnabled(false); },
+       true, true, 0},
       {"object hidden", [](GameObject* o, World&) { o->SetActive(false); }, true, false, 0},
       {"parent hidden", [](GameObject* o, World&) { o->parent()->SetActive(false); }, true, false, 0},
       {"destroyed at the end of the frame", [](GameObject* o, World& w) { w.Destroy(o); }, false, false, 1},
       {"destroyed at once", [](GameObject* o, World& w) { w.DestroyImmediate(o); }, true, false, 0},
-      {"moved apart", [](GameObject* o, World&) { o->transform().SetPosition({50, 0}); }, false, true, 0},
+      {"moved apart",
+       [](GameObject* o, World&) {
+         o->transform().SetPosition({50, 0});
+       },
+       false, true, 0},
       {"its body switched off",
-       [](GameObject* o, World&) { o->parent()->GetComponent<Rigidbody2D>()->SetEnabled(false); }, false, true, 0},
+       [](GameObject* o, World&) { o->parent()->GetComponent<Rigidbody2D>()->SetEnabled(false); }, false,
+       true, 0},
   };
   float x = 0;
   for (const Case& c : cases) {
@@ -226,7 +231,8 @@ TEST_F(PhysicsTest, HandlersMayDestroyHideAndCreateDuringDelivery) {
   };
   Steps();
   // e3 goes at the end of that frame, which ends its pair there.
-  EXPECT_EQ(Take(), (std::vector<std::string>{"B enter e1", "B enter e3", "B stay e1", "B stay e3", "B exit e3"}));
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"B enter e1", "B enter e3", "B stay e1", "B stay e3", "B exit e3"}));
   Steps();
   EXPECT_EQ(Count("B enter spawned"), 1);
   EXPECT_EQ(Count("B stay e3"), 0);
