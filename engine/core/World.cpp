@@ -373,7 +373,15 @@ void World::ReplaceScene(const std::string& name) {
 // ---------------- the frame ----------------
 
 void World::Tick(float realDeltaTime) {
-  World* saved = g_current;
+  // Restores the running world and the depth even when a handler throws out of the frame.
+  struct Guard {
+    World& w;
+    World* saved;
+    ~Guard() {
+      --w.tickDepth_;
+      g_current = saved ? saved : &w;
+    }
+  } guard{*this, g_current};
   g_current = this;
   ++tickDepth_;
   TimeState& t = time_;
@@ -433,15 +441,13 @@ void World::Tick(float realDeltaTime) {
 
   for (size_t si = 0; si < systemOrder_.size(); ++si) systemOrder_[si]->FrameEnd();
   for (size_t si = 0; si < systemOrder_.size(); ++si) systemOrder_[si]->Render();
-  --tickDepth_;
-  if (tickDepth_ == 0) {
+  if (tickDepth_ == 1) {
     graveyard_.clear();
     componentGraveyard_.clear();
   }
   Compact();
   sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](auto& r) { return !r->handle; }),
                    sequences_.end());
-  g_current = saved ? saved : this;
 }
 
 // ---------------- delayed calls ----------------

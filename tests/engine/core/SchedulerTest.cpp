@@ -370,3 +370,29 @@ TEST(SceneLoad, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
 }
 
 }  // namespace
+
+namespace {
+struct Thrower : Behaviour {
+  bool armed = true;
+  int updates = 0;
+  void OnUpdate() override {
+    ++updates;
+    if (armed) {
+      armed = false;
+      throw std::runtime_error("boom");
+    }
+  }
+};
+
+TEST(FrameOrder, AFrameThatThrowsLeavesTheWorldUsable) {
+  World world;
+  auto* t = world.CreateObject("t")->AddComponent<Thrower>();
+  EXPECT_THROW(world.Tick(kFrame), std::runtime_error);
+  auto* later = world.CreateObject("later");
+  world.Destroy(later);
+  world.Tick(kFrame);  // the end-of-frame work of a normal frame runs again
+  EXPECT_EQ(t->updates, 2);
+  EXPECT_EQ(world.FindAny("later"), nullptr);
+  EXPECT_EQ(&World::Current(), &world);
+}
+}  // namespace
