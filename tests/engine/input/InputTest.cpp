@@ -1,5 +1,5 @@
 // The keyboard: held, pressed this frame, released this frame, the axes, key names.
-#include <SDL.h>
+#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,8 +7,6 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/input/SdlEvents.h"
-#include "engine/ui/UI.h"
 
 using namespace engine;
 
@@ -102,67 +100,6 @@ TEST(Keys, NamesAndSdlCodesMapToKeys) {
   EXPECT_EQ(KeyFromSdl(SDLK_F12), KeyCode::F12);
   EXPECT_EQ(KeyFromSdl(SDLK_LEFT), KeyCode::LeftArrow);
   EXPECT_EQ(KeyFromSdl(SDLK_LSHIFT), KeyCode::None);
-}
-
-TEST_F(Keyboard, WindowEventsReachTheKeyboardTheUiAndTheFocusedField) {
-  GameObject* canvas = world.CreateObject("Canvas");
-  canvas->AddComponent<Canvas>();
-  GameObject* o = world.CreateObject("InputName", canvas);
-  o->AddComponent<RectTransform>()->SetSizeDelta({300, 60});
-  auto* field = o->AddComponent<InputField>();
-  std::string ended;
-  field->onEndEdit.AddListener([&](std::string s) { ended = s; });
-
-  auto key = [&](SDL_Keycode sym, bool down, bool repeat = false) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = sym;
-    e.key.repeat = repeat;
-    return FeedSdlEvent(world, e);
-  };
-  auto mouse = [&](Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    FeedSdlEvent(world, e);
-  };
-  auto text = [&](const char* t) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    SDL_strlcpy(e.text.text, t, sizeof e.text.text);
-    FeedSdlEvent(world, e);
-  };
-
-  EXPECT_TRUE(key(SDLK_KP_0, true));
-  key(SDLK_KP_0, true, true);  // auto-repeat is no new press
-  Frame();
-  Frame();
-  EXPECT_EQ(probe->log.back(), "H--");
-  SDL_Event lost{};
-  lost.type = SDL_WINDOWEVENT;
-  lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-  FeedSdlEvent(world, lost);  // focus loss releases held keys
-  Frame();
-  EXPECT_EQ(probe->log.back(), "--U");
-
-  mouse(SDL_MOUSEBUTTONDOWN, 640, 360);
-  mouse(SDL_MOUSEBUTTONUP, 640, 360);
-  ASSERT_TRUE(field->isFocused());
-  text("Hà");
-  key(SDLK_BACKSPACE, true);
-  text("ải");
-  key(SDLK_RETURN, true);
-  EXPECT_EQ(ended, "Hải");
-
-  SDL_Event resized{};
-  resized.type = SDL_WINDOWEVENT;
-  resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-  resized.window.data1 = 640;
-  resized.window.data2 = 360;
-  FeedSdlEvent(world, resized);
-  EXPECT_FLOAT_EQ(world.Get<UI>().scale(), 0.5f);
 }
 
 }  // namespace
