@@ -621,18 +621,19 @@ void Physics::FindTriggerPairs() {
       b2AABB box;
       const b2Shape* shape = c->fixtures_[i]->GetShape();
       shape->ComputeAABB(&box, xf, 0);
-      boxes_.push_back(SweepBox{box, c, c->fixtures_[i], IsAxisAlignedBox(shape, xf)});
+      boxes_.push_back(SweepBox{box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y, c,
+                                c->fixtures_[i], IsAxisAlignedBox(shape, xf)});
     }
   }
   std::sort(boxes_.begin(), boxes_.end(),
-            [](const SweepBox& x, const SweepBox& y) { return x.box.lowerBound.x < y.box.lowerBound.x; });
+            [](const SweepBox& x, const SweepBox& y) { return x.minX < y.minX; });
   found_.clear();
   for (size_t i = 0; i < boxes_.size(); ++i) {
     const SweepBox& p = boxes_[i];
-    for (size_t j = i + 1; j < boxes_.size() && boxes_[j].box.lowerBound.x <= p.box.upperBound.x; ++j) {
+    for (size_t j = i + 1; j < boxes_.size() && boxes_[j].minX <= p.maxX; ++j) {
       const SweepBox& q = boxes_[j];
       if (!p.collider->isTrigger_ && !q.collider->isTrigger_) continue;
-      if (p.box.upperBound.y < q.box.lowerBound.y || q.box.upperBound.y < p.box.lowerBound.y) continue;
+      if (p.maxY < q.minY || q.maxY < p.minY) continue;
       if (p.collider == q.collider || p.collider->body_ == q.collider->body_) continue;
       if (!LayersInteract(p.collider->gameObject().layer, q.collider->gameObject().layer)) continue;
       // Two upright boxes overlap exactly when their boxes do.

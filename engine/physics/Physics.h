@@ -21,8 +21,6 @@
 // Queries see every collider in the world (triggers too) on the layers of the mask. They use the
 // positions of the last synchronisation: every step, the first query of each frame, any query
 // after colliders or bodies were added, removed or switched, and SyncTransforms().
-#include <box2d/b2_collision.h>
-
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -112,8 +110,7 @@ class Physics : public System {
   Vec2 gravity() const { return {0, kGravity}; }
   /// Colliders that are enabled on shown objects, in activation order (for drawing: worldShape()).
   const std::vector<Collider*>& colliders() const { return live_; }
-  /// Trigger pairs overlapping after the last step (both orders are not listed; a has the lower
-  /// activation number).
+  /// Trigger pairs overlapping after the last step, each counted once.
   size_t triggerPairCount() const { return pairs_.size(); }
   b2World& box2d() { return *b2_; }
 
@@ -193,7 +190,7 @@ class Physics : public System {
   std::vector<Collider*> live_;       // activation order
   std::vector<Pair> pairs_;           // sorted
   struct SweepBox {
-    b2AABB box;
+    float minX, minY, maxX, maxY;
     Collider* collider;
     b2Fixture* fixture;
     bool upright;  // an axis-aligned box: the box is the shape
