@@ -521,8 +521,9 @@ void Physics::UpdateFilter(Collider& c) {
 // ---------------- synchronisation ----------------
 
 void Physics::Sync() {
+  // Switched-off bodies too: the shapes of their colliders are built on their pose.
   for (Rigidbody2D* rb : bodies_)
-    if (rb->body_ && rb->isActiveAndEnabled()) SyncBody(*rb);
+    if (rb->body_) SyncBody(*rb);
   refresh_.clear();
   for (Collider* c : live_) {
     if (c->attachGeneration_ != attachGeneration_ || ChainChanged(*c)) {
