@@ -64,7 +64,7 @@ void ManagerMenu::SetDataLevel() {
     const engine::GameObject* page = pages[p]->get();
     if (!page) continue;
     for (int k = 0; k < static_cast<int>(page->children().size()); ++k)
-      SetLabel(Child(Child(page, k), 2), std::to_string(k + 1 + p * kPerPage));
+      SetLabel(Child(Child(Child(page, k), 2), 0), std::to_string(k + 1 + p * kPerPage));
   }
   for (int pass = 0; pass < 2; ++pass)
     for (const ObjRef* pageRef : pages) {

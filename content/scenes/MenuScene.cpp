@@ -1,0 +1,514 @@
+// The menu scene "Menu": the persistent facades (sound, analytics, ads, platform leaderboards, the
+// save flush), the day counter and the attribution start, the menu manager, and the menu canvas with
+// the start screen, the main panels, the campaign map with its sixty level buttons, and the overlays.
+// Child order matters where the menu reaches children by index (the level buttons, the notices); the
+// menu manager's structure check names anything missing when the scene loads.
+#include <stdexcept>
+#include <string>
+
+#include "content/Content.h"
+#include "content/scenes/GamePlay.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/battle/SceneFlow.h"
+#include "game/menu/DaillyGift.h"
+#include "game/menu/ManagerCard.h"
+#include "game/menu/ManagerMenu.h"
+#include "game/menu/ManagerMenuController.h"
+#include "game/menu/ManagerTreeSkill.h"
+#include "game/menu/ManagerUpgrade.h"
+#include "game/menu/ManagerWheel.h"
+#include "game/menu/ScrollSnapRect.h"
+#include "game/menu/Tutorial.h"
+#include "game/menu/Tutorial3.h"
+#include "game/services/AdmobScript.h"
+#include "game/services/LeaderboardAndroid.h"
+#include "game/services/MusicManager.h"
+#include "game/services/OptionMusic.h"
+#include "game/services/TenjinExampleSript.h"
+#include "game/services/TimeGoogle.h"
+#include "game/services/TrackingManager.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::World;
+using game::ManagerMenu;
+
+const Color kPanel{0.08f, 0.09f, 0.13f, 1};
+const Color kOverlay{0.05f, 0.05f, 0.08f, 0.96f};
+const Color kButton{0.25f, 0.3f, 0.4f, 0.95f};
+const Color kLook{1, 1, 1, 0.35f};
+
+/// The launch loader, acting when the first menu of a launch is built: the first menu load of every
+/// launch then opens the start panel and finds the day counter's first-call flag cleared.
+class LaunchLoad : public game::Load {
+ public:
+  void OnCreate() override { Load::OnStart(); }
+  void OnStart() override {}
+};
+
+class MenuBuilder {
+ public:
+  explicit MenuBuilder(World& w) : w_(w) {}
+  void Build();
+
+ private:
+  GameObject* Rect(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
+    GameObject* o = w_.CreateObject(name, parent);
+    auto* rect = o->AddComponent<engine::RectTransform>();
+    rect->SetSize(size);
+    rect->SetAnchoredPosition(pos);
+    return o;
+  }
+  /// A shown or hidden picture; `blocks` makes it take the pointer (panels block what lies below).
+  GameObject* Image(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color color,
+                    bool blocks = false) {
+    GameObject* o = Rect(parent, name, pos, size);
+    auto* image = o->AddComponent<engine::UIImage>();
+    image->color = color;
+    image->raycastTarget = blocks;
+    return o;
+  }
+  GameObject* Panel(GameObject* parent, const std::string& name, bool shown, Color color = kPanel) {
+    GameObject* o = Image(parent, name, {0, 0}, {1280, 720}, color, true);
+    o->SetActive(shown);
+    return o;
+  }
+  engine::Text* Label(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& text,
+                      int fontSize = 24) {
+    GameObject* o = Rect(parent, name, pos, size);
+    auto* t = o->AddComponent<engine::Text>(text);
+    t->fontSize = fontSize;
+    return t;
+  }
+  engine::Button* Button(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                         const std::string& caption) {
+    GameObject* o = Image(parent, name, pos, size, kButton, true);
+    auto* button = o->AddComponent<engine::Button>();
+    Label(o, "Label", {0, 0}, size, caption, 20);
+    return button;
+  }
+  /// A button that calls a by-name method of the menu manager.
+  engine::Button* MenuButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                             const std::string& caption, const char* method, engine::Arg arg = {}) {
+    engine::Button* b = Button(parent, name, pos, size, caption);
+    b->onClick.AddPersistentListener(*menu_, method, arg);
+    return b;
+  }
+  /// A button that hides `target`.
+  engine::Button* CloseButton(GameObject* parent, const std::string& name, GameObject* target) {
+    engine::Button* b = Button(parent, name, {560, 300}, {100, 60}, "X");
+    engine::Ref<GameObject> t = target;
+    b->onClick.AddListener([t] {
+      if (t) t->SetActive(false);
+    });
+    return b;
+  }
+  /// The coin, gem and stamina labels of a panel, and its two "+" buttons.
+  void CurrencyRow(GameObject* panel, int slot, const std::string& suffix, bool plus = true) {
+    menu_->coinTexts[slot] = Label(panel, "coin_Text_" + suffix, {180, 320}, {160, 40}, "0");
+    menu_->dolaTexts[slot] = Label(panel, "dola_Text_" + suffix, {360, 320}, {160, 40}, "0");
+    menu_->staminaTexts[slot] = Label(panel, "stamina_Text_" + suffix, {0, 320}, {160, 40}, "0");
+    if (!plus) return;
+    game::ButtonRef& coin = slot == 0   ? menu_->btn_Plus_Coin_Start
+                            : slot == 1 ? menu_->btn_Plus_Coin_Inven
+                            : slot == 2 ? menu_->btn_Plus_Coin_Upgrade
+                            : slot == 3 ? menu_->btn_Plus_Coin_Shop
+                                        : menu_->btn_Plus_Coin_Box;
+    game::ButtonRef& stamina = slot == 0   ? menu_->btn_Plus_Stamina_Start
+                               : slot == 1 ? menu_->btn_Plus_Stamina_Inven
+                               : slot == 2 ? menu_->btn_Plus_Stamina_Upgrade
+                               : slot == 3 ? menu_->btn_Plus_Stamina_Shop
+                                           : menu_->btn_Plus_Stamina_Box;
+    coin = Button(panel, "btn_Plus_Coin_" + suffix, {270, 320}, {40, 40}, "+");
+    stamina = Button(panel, "btn_Plus_Stamina_" + suffix, {90, 320}, {40, 40}, "+");
+  }
+
+  void Facades();
+  void StartPanel(GameObject* canvas);
+  void CampaignMap(GameObject* canvas);
+  void LevelButton(GameObject* page, int level, Vec2 pos);
+  void OtherPanels(GameObject* canvas);
+  void Overlays(GameObject* canvas);
+
+  World& w_;
+  ManagerMenu* menu_ = nullptr;
+};
+
+void MenuBuilder::Facades() {
+  // The launch loader acts once a launch, before the menu manager is created.
+  if (!w_.FindAny("Load")) {
+    GameObject* load = w_.CreateObject("Load");
+    load->AddComponent<LaunchLoad>();
+    w_.DontDestroyOnLoad(load);
+  }
+  GameObject* music = w_.CreateObject("MusicManager");
+  auto* m = music->AddComponent<game::MusicManager>();
+  auto source = [&](const std::string& name, const std::string& clip, engine::AudioKind kind, bool loop) {
+    return w_.CreateObject(name, music)->AddComponent<engine::AudioSource>(clip, kind, loop);
+  };
+  m->bg_Menu = source("bg_Menu", "bg_menu", engine::AudioKind::Music, true);
+  for (int i = 0; i < 6; ++i) {
+    std::string n = std::to_string(i + 1);
+    m->bg_Map_Menu[i] = source("bg_Map" + n + "_Menu", "bg_map" + n, engine::AudioKind::Music, true);
+  }
+  m->bg_PvP = source("bg_PvP", "bg_pvp", engine::AudioKind::Music, true);
+  m->sound = source("sound", "", engine::AudioKind::Effect, false);
+  for (int i = 0; i < game::MusicManager::kSoundCount; ++i) {
+    auto s = static_cast<game::MusicManager::Snd>(i);
+    if (!game::MusicManager::IsRoundRobin(s)) continue;
+    std::string clip = game::MusicManager::ClipName(s);
+    bool many = s == game::MusicManager::Snd::DropCoin || s == game::MusicManager::Snd::PickCoin ||
+                s == game::MusicManager::Snd::DropSton || s == game::MusicManager::Snd::PickSton;
+    std::vector<std::string> clips = {clip + "_1", clip + "_2"};
+    if (many) clips.push_back(clip + "_3");
+    m->SetClips(s, clips);
+  }
+  w_.CreateObject("TrackingManager")->AddComponent<game::TrackingManager>();
+  w_.CreateObject("AdmobScript")->AddComponent<game::AdmobScript>();
+  w_.CreateObject("LeaderboardAndroid")->AddComponent<game::LeaderboardAndroid>();
+  w_.CreateObject("SaveAllData")->AddComponent<game::SaveAllData>();
+  w_.CreateObject("TenjinExampleSript")->AddComponent<game::TenjinExampleSript>();
+}
+
+void MenuBuilder::StartPanel(GameObject* canvas) {
+  GameObject* start = Panel(canvas, "startPanel", true);
+  menu_->startPanel = start;
+  Label(start, "Title", {0, 220}, {600, 80}, "BRAWLER", 56);
+  menu_->textNameStart = Label(start, "textNameStart", {-480, 320}, {280, 40}, "");
+  menu_->textLevelHero = Label(start, "textLevelHero", {-480, 280}, {200, 36}, "Lv 1");
+  GameObject* bar = Image(start, "slideImage", {-480, 250}, {240, 14}, Color{0.3f, 0.8f, 0.3f, 1});
+  menu_->slideImage = bar->GetComponent<engine::UIImage>();
+  menu_->slideImage->type = engine::UIImage::Type::Filled;
+  CurrencyRow(start, 0, "Start");
+
+  menu_->btnCampain = Button(start, "btnCampain", {0, 80}, {300, 90}, "CAMPAIGN");
+  engine::Button* survival = MenuButton(start, "btnSurvival", {-340, 80}, {260, 90}, "SURVIVAL", "BtnShowSurvival");
+  menu_->lockSurvival = Image(&survival->gameObject(), "lockSurvival", {0, 0}, {260, 90}, Color{0, 0, 0, 0.55f});
+  menu_->allAnim = Image(&survival->gameObject(), "allAnim", {0, 50}, {200, 16}, Color{1, 0.8f, 0.2f, 0.8f});
+  menu_->allAnim->AddComponent<engine::Canvas>();
+  engine::Button* pvp = MenuButton(start, "btnPvP", {340, 80}, {260, 90}, "PVP", "BtnStart_PVP");
+  menu_->lockPVP = Image(&pvp->gameObject(), "lockPVP", {0, 0}, {260, 90}, Color{0, 0, 0, 0.55f});
+  menu_->allAnimPvP = Image(&pvp->gameObject(), "allAnimPvP", {0, 50}, {200, 16}, Color{1, 0.8f, 0.2f, 0.8f});
+  menu_->allAnimPvP->AddComponent<engine::Canvas>();
+
+  const float row = -120;
+  menu_->btnShop = Button(start, "btnShop", {-500, row}, {150, 70}, "SHOP");
+  menu_->btnUpgrade = Button(start, "btnUpgrade", {-330, row}, {150, 70}, "UPGRADE");
+  menu_->btnInventory = Button(start, "btnInventory", {-160, row}, {150, 70}, "HERO");
+  menu_->btnMission = Button(start, "btnMission", {10, row}, {150, 70}, "MISSIONS");
+  menu_->btn_Wheel = Button(start, "btn_Wheel", {180, row}, {150, 70}, "WHEEL");
+  menu_->btn_Card = Button(start, "btn_Card", {350, row}, {150, 70}, "CARDS");
+  menu_->btn_Option = Button(start, "btn_Option", {520, row}, {150, 70}, "OPTIONS");
+  menu_->btnFaceBook = Button(start, "btnFaceBook", {-500, row - 100}, {150, 70}, "SOCIAL");
+  menu_->btnVideo = Button(start, "btnVideo", {-330, row - 100}, {150, 70}, "VIDEOS");
+  MenuButton(start, "btnLeaderboard", {-160, row - 100}, {150, 70}, "RANKS", "LearderBroad");
+
+  menu_->timeX2_Coin = &Label(start, "timeX2_Coin", {400, 260}, {120, 30}, "00:00")->gameObject();
+  menu_->obj_X2_Coin = &Label(start, "obj_X2_Coin", {300, 260}, {80, 30}, "x2 coin")->gameObject();
+  menu_->timeX2_Exp = &Label(start, "timeX2_Exp", {400, 220}, {120, 30}, "00:00")->gameObject();
+  menu_->obj_X2_Exp = &Label(start, "obj_X2_Exp", {300, 220}, {80, 30}, "x2 exp")->gameObject();
+  for (const game::ObjRef* o : {&menu_->timeX2_Coin, &menu_->obj_X2_Coin, &menu_->timeX2_Exp, &menu_->obj_X2_Exp})
+    (*o)->SetActive(false);
+}
+
+void MenuBuilder::LevelButton(GameObject* page, int level, Vec2 pos) {
+  GameObject* button = Image(page, "BtnLevel" + std::to_string(level), pos, {150, 110}, kButton, true);
+  auto* b = button->AddComponent<engine::Button>();
+  GameObject* stars = Rect(button, "Stars", {0, 40}, {150, 24});
+  for (int s = 1; s <= 3; ++s)
+    Image(stars, "Star" + std::to_string(s) + "Look", {0, 0}, {30.f * s, 20}, Color{1, 0.85f, 0.1f, 1})
+        ->SetActive(false);
+  GameObject* state = Rect(button, "State", {0, -10}, {150, 70});
+  Image(state, "Locked", {0, 0}, {150, 70}, Color{0, 0, 0, 0.6f});
+  Image(state, "Open", {0, 0}, {150, 70}, Color{0.2f, 0.5f, 0.3f, 0.4f})->SetActive(false);
+  Label(state, "Number", {0, 0}, {150, 70}, "", 30);
+  GameObject* frame = Rect(button, "Frame", {0, -45}, {150, 20});
+  engine::Text* label = Label(frame, "Label", {0, 0}, {150, 20}, "", 14);
+  Image(frame, "Selected", {0, 0}, {150, 6}, Color{1, 1, 1, 0.9f})->SetActive(false);
+  engine::Ref<engine::Text> ref = label;
+  ManagerMenu* menu = menu_;
+  engine::Ref<ManagerMenu> menuRef = menu;
+  b->onClick.AddListener([menuRef, ref] {
+    if (menuRef) menuRef->LoadLevel(ref.get());
+  });
+}
+
+void MenuBuilder::CampaignMap(GameObject* canvas) {
+  GameObject* map = Panel(canvas, "menuPanel", false);
+  menu_->menuPanel = map;
+  const Color backgrounds[6] = {{0.15f, 0.3f, 0.15f, 1}, {0.3f, 0.25f, 0.1f, 1}, {0.3f, 0.1f, 0.1f, 1},
+                                {0.1f, 0.2f, 0.1f, 1},   {0.2f, 0.15f, 0.05f, 1}, {0.2f, 0.05f, 0.05f, 1}};
+  for (int i = 0; i < 6; ++i) {
+    menu_->maps[i] = Image(map, "map" + std::to_string(i + 1), {0, i < 3 ? 200.f : -100.f},
+                           {1280, i < 3 ? 320.f : 400.f}, backgrounds[i]);
+    menu_->maps[i]->SetActive(false);
+  }
+  menu_->textLevelName = Label(map, "textLevelName", {0, 320}, {400, 50}, "Level 1", 34);
+  // Difficulty tabs: the selected look, the plain look and the mark of the stored difficulty.
+  const char* tabNames[3] = {"Easy", "Normal", "Hard"};
+  game::ObjRef* selected[3] = {&menu_->objEasy_C, &menu_->objNormal_C, &menu_->objHard_C};
+  game::ObjRef* plain[3] = {&menu_->textlevel_Easy_C, &menu_->textlevel_Normal_C, &menu_->textlevel_Hard_C};
+  game::ObjRef* marks[3] = {&menu_->obj_E, &menu_->obj_N, &menu_->obj_H};
+  for (int i = 0; i < 3; ++i) {
+    engine::Button* tab = MenuButton(map, std::string("btn") + tabNames[i], {-300.f + 300 * i, 250}, {240, 60},
+                                     tabNames[i], "Btn_Mode", engine::Arg::Int(i + 1));
+    *selected[i] = Image(&tab->gameObject(), "objSelected", {0, 0}, {240, 60}, Color{1, 0.8f, 0.2f, 0.5f});
+    *plain[i] = Image(&tab->gameObject(), "objPlain", {0, 0}, {240, 60}, kLook);
+    *marks[i] = Image(&tab->gameObject(), "objMark", {0, -36}, {60, 8}, Color{1, 1, 1, 1});
+    (*marks[i])->SetActive(false);
+  }
+  // The paged list: four pages of fifteen levels, one page per battle map.
+  GameObject* list = Rect(map, "LevelList", {0, -40}, {1000, 420});
+  list->AddComponent<engine::RectMask>();
+  auto* scroll = list->AddComponent<engine::ScrollRect>();
+  GameObject* content = Rect(list, "LevelContent", {1500, 0}, {4000, 420});
+  scroll->content = content->GetComponent<engine::RectTransform>();
+  auto* snap = list->AddComponent<game::ScrollSnapRect>();
+  snap->scrollRect = scroll;
+  menu_->scrollSnapRect = snap;
+  game::ObjRef* pages[4] = {&menu_->transLevel, &menu_->trans_Btn_Level_Map2, &menu_->trans_Btn_Level_Map3,
+                            &menu_->trans_Btn_Level_Map4};
+  const char* pageNames[4] = {"transLevel", "trans_Btn_Level_Map2", "trans_Btn_Level_Map3", "trans_Btn_Level_Map4"};
+  for (int p = 0; p < 4; ++p) {
+    GameObject* page = Rect(content, pageNames[p], {-1500.f + 1000 * p, 0}, {1000, 420});
+    *pages[p] = page;
+    for (int k = 0; k < 15; ++k)
+      LevelButton(page, p * 15 + k + 1, {-380.f + 190 * (k % 5), 140.f - 140 * (k / 5)});
+  }
+  menu_->btnCampain_Back = Button(map, "btnCampain_Back", {-560, 320}, {120, 50}, "BACK");
+
+  // The level preview with the start button.
+  GameObject* info = Panel(map, "infoPanel", false, kOverlay);
+  menu_->infoPanel = info;
+  Label(info, "Rewards", {0, 220}, {400, 40}, "REWARDS", 30);
+  menu_->coin_Text_Menu = Label(info, "coin_Text_Menu", {-200, 160}, {180, 40}, "0");
+  menu_->gemText_Menu = Label(info, "gemText_Menu", {0, 160}, {180, 40}, "0");
+  menu_->exp_Text_Menu = Label(info, "exp_Text_Menu", {200, 160}, {180, 40}, "0");
+  menu_->textS1 = Label(info, "textS1", {0, 80}, {700, 36}, "");
+  menu_->textS2 = Label(info, "textS2", {0, 30}, {700, 36}, "");
+  menu_->textS3 = Label(info, "textS3", {0, -20}, {700, 36}, "");
+  menu_->objS1 = Image(info, "objS1", {-390, 80}, {30, 30}, Color{1, 0.85f, 0.1f, 1});
+  menu_->objS2 = Image(info, "objS2", {-390, 30}, {30, 30}, Color{1, 0.85f, 0.1f, 1});
+  menu_->objS3 = Image(info, "objS3", {-390, -20}, {30, 30}, Color{1, 0.85f, 0.1f, 1});
+  MenuButton(info, "btnStart", {0, -160}, {260, 80}, "FIGHT (5 stamina)", "Btn_Start_Menu");
+  MenuButton(info, "btnCloseInfo", {560, 300}, {100, 60}, "X", "CloseInfoPanel");
+}
+
+void MenuBuilder::OtherPanels(GameObject* canvas) {
+  // The upgrade screen and its four tabs.
+  GameObject* upgrade = Panel(canvas, "upgradePanel", false);
+  menu_->upgradePanel = upgrade;
+  CurrencyRow(upgrade, 2, "Upg");
+  menu_->textLevel_Upgrade = Label(upgrade, "textLevel_Upgrade", {-480, 280}, {200, 36}, "Lv 1");
+  menu_->textName_Upgrade = Label(upgrade, "textName_Upgrade", {-480, 240}, {280, 36}, "");
+  GameObject* bar = Image(upgrade, "slideImage_Upgrade", {-480, 210}, {240, 14}, Color{0.3f, 0.8f, 0.3f, 1});
+  menu_->slideImage_Upgrade = bar->GetComponent<engine::UIImage>();
+  menu_->slideImage_Upgrade->type = engine::UIImage::Type::Filled;
+  menu_->btnHero = Button(upgrade, "btnHero", {-300, 160}, {180, 60}, "HERO");
+  menu_->btnSkill = Button(upgrade, "btnSkill", {-100, 160}, {180, 60}, "SKILLS");
+  menu_->btnEquip = Button(upgrade, "btnEquip", {100, 160}, {180, 60}, "EQUIP");
+  menu_->btnWeapon = Button(upgrade, "btnWeapon", {300, 160}, {180, 60}, "WEAPONS");
+  menu_->heroPanel = &Label(upgrade, "heroPanel", {0, -60}, {900, 300}, "Hero upgrades")->gameObject();
+  menu_->heroPanel->AddComponent<game::ManagerUpgrade>();
+  menu_->skillPanel = &Label(upgrade, "skillPanel", {0, -60}, {900, 300}, "Skill tree")->gameObject();
+  menu_->managerTreeSkill = menu_->skillPanel->AddComponent<game::ManagerTreeSkill>();
+  menu_->equipPanel = &Label(upgrade, "equipPanel", {0, -60}, {900, 300}, "Equipment")->gameObject();
+  menu_->weaponPanel = &Label(upgrade, "weaponPanel", {0, -60}, {900, 300}, "Weapons")->gameObject();
+  for (const game::ObjRef* t : {&menu_->skillPanel, &menu_->equipPanel, &menu_->weaponPanel}) (*t)->SetActive(false);
+  menu_->btnUpgrade_Back = Button(upgrade, "btnUpgrade_Back", {-560, 320}, {120, 50}, "BACK");
+
+  GameObject* inventory = Panel(canvas, "inventoryPanel", false);
+  menu_->inventoryPanel = inventory;
+  CurrencyRow(inventory, 1, "Iven");
+  menu_->textLevel_Inventory = Label(inventory, "textLevel_Inventory", {-480, 280}, {200, 36}, "Lv 1");
+  menu_->textName_Inven = Label(inventory, "textName_Inven", {-480, 240}, {280, 36}, "");
+  bar = Image(inventory, "slideImage_Inventory", {-480, 210}, {240, 14}, Color{0.3f, 0.8f, 0.3f, 1});
+  menu_->slideImage_Inventory = bar->GetComponent<engine::UIImage>();
+  menu_->slideImage_Inventory->type = engine::UIImage::Type::Filled;
+  menu_->btnInventory_Back = Button(inventory, "btnInventory_Back", {-560, 320}, {120, 50}, "BACK");
+
+  GameObject* shop = Panel(canvas, "shopPanel", false);
+  menu_->shopPanel = shop;
+  CurrencyRow(shop, 3, "Sho");
+  struct Tab {
+    const char* name;
+    const char* caption;
+    game::ButtonRef* button;
+    game::ObjRef* content;
+    game::ObjRef* mark;
+  } tabs[4] = {{"Item", "ITEMS", &menu_->btn_Shop_Item, &menu_->obj_Shop_Item, &menu_->obj_Shop_Item_S},
+               {"Stamina", "STAMINA", &menu_->btn_Shop_Stamina, &menu_->obj_Shop_Stamina, &menu_->obj_Shop_Stamina_S},
+               {"Weapon", "WEAPONS", &menu_->btn_Shop_Weapon, &menu_->obj_Shop_Weapon, &menu_->obj_Shop_Weapon_S},
+               {"Coin", "COINS", &menu_->btn_Shop_Coin, &menu_->obj_Shop_Coin, &menu_->obj_Shop_Coin_S}};
+  for (int i = 0; i < 4; ++i) {
+    std::string n = tabs[i].name;
+    *tabs[i].button = Button(shop, "btn_Shop_" + n, {-300.f + 200 * i, 220}, {180, 60}, tabs[i].caption);
+    *tabs[i].mark = Image(shop, "obj_Shop_" + n + "_S", {-300.f + 200 * i, 186}, {180, 6}, Color{1, 1, 1, 1});
+    *tabs[i].content = &Label(shop, "obj_Shop_" + n, {0, -60}, {900, 300}, std::string(tabs[i].caption))->gameObject();
+    if (i != 0) {
+      (*tabs[i].mark)->SetActive(false);
+      (*tabs[i].content)->SetActive(false);
+    }
+  }
+  menu_->btnShop_Back = Button(shop, "btnShop_Back", {-560, 320}, {120, 50}, "BACK");
+
+  GameObject* mission = Panel(canvas, "missionPanel", false);
+  menu_->missionPanel = mission;
+  CurrencyRow(mission, 4, "Mis", false);
+  Label(mission, "Title", {0, 220}, {600, 60}, "DAILY MISSIONS", 40);
+  menu_->btnMission_Back = Button(mission, "btnMission_Back", {-560, 320}, {120, 50}, "BACK");
+
+  GameObject* cards = Panel(canvas, "obj_Card_Panel", false);
+  menu_->obj_Card_Panel = cards;
+  menu_->managerCard = cards->AddComponent<game::ManagerCard>();
+  CurrencyRow(cards, 5, "BoxPanel");
+  Label(cards, "Title", {0, 220}, {600, 60}, "CARD BOX", 40);
+  menu_->btn_Card_Exit = Button(cards, "btn_Card_Exit", {-560, 320}, {120, 50}, "BACK");
+}
+
+void MenuBuilder::Overlays(GameObject* canvas) {
+  GameObject* social = Panel(canvas, "faceBookPanel", false, kOverlay);
+  menu_->faceBookPanel = social;
+  menu_->btnFacebook_Back = Button(social, "btnFacebook_Back", {-560, 320}, {120, 50}, "BACK");
+  GameObject* video = Panel(canvas, "videoPanel", false, kOverlay);
+  menu_->videoPanel = video;
+  menu_->btnVideo_Back = Button(video, "btnVideo_Back", {-560, 320}, {120, 50}, "BACK");
+
+  GameObject* wheel = Panel(canvas, "obj_Wheel", false, kOverlay);
+  menu_->obj_Wheel = wheel;
+  menu_->managerWheel = wheel->AddComponent<game::ManagerWheel>();
+  Label(wheel, "Title", {0, 220}, {600, 60}, "LUCKY WHEEL", 40);
+  menu_->btn_Wheel_Close = Button(wheel, "btn_Wheel_Close", {560, 300}, {100, 60}, "X");
+
+  GameObject* options = Panel(canvas, "obj_Option", false, kOverlay);
+  menu_->obj_Option = options;
+  auto* option = options->AddComponent<game::OptionMusic>();
+  engine::Button* sfx = Button(options, "btnSound", {-150, 40}, {240, 80}, "SOUND");
+  sfx->onClick.AddPersistentListener(*option, "Set_Sound_Btn");
+  option->obj_Sound_On = &Label(&sfx->gameObject(), "obj_Sound_On", {0, -60}, {100, 30}, "on")->gameObject();
+  option->obj_Sound_Off = &Label(&sfx->gameObject(), "obj_Sound_Off", {0, -60}, {100, 30}, "off")->gameObject();
+  engine::Button* music = Button(options, "btnMusic", {150, 40}, {240, 80}, "MUSIC");
+  music->onClick.AddPersistentListener(*option, "Set_Music_Btn");
+  option->obj_Music_On = &Label(&music->gameObject(), "obj_Music_On", {0, -60}, {100, 30}, "on")->gameObject();
+  option->obj_Music_Off = &Label(&music->gameObject(), "obj_Music_Off", {0, -60}, {100, 30}, "off")->gameObject();
+  menu_->btn_Option_Exit = Button(options, "btn_Option_Exit", {560, 300}, {100, 60}, "X");
+
+  GameObject* survival = Panel(canvas, "survivalPanel", false, kOverlay);
+  menu_->survivalPanel = survival;
+  Label(survival, "Title", {0, 220}, {600, 60}, "SURVIVAL", 40);
+  MenuButton(survival, "btnStartSurvival", {0, -160}, {260, 80}, "START", "BtnStart_Survival");
+  CloseButton(survival, "btnSurvivalClose", survival);
+
+  GameObject* pvp = Panel(canvas, "pvpPanel", false, kOverlay);
+  menu_->pvpPanel = pvp;
+  Label(pvp, "Title", {0, 220}, {600, 60}, "PVP", 40);
+  CloseButton(pvp, "btnPvPClose", pvp);
+  menu_->loadRankPvP = Rect(pvp, "LoadRankPvP", {0, 0}, {10, 10});
+
+  // The unlock notices: the first two children are the banner and its glow.
+  GameObject* confirmSurvival = Panel(canvas, "panel_confirmSurvival", false, kOverlay);
+  menu_->panel_confirmSurvival = confirmSurvival;
+  Image(confirmSurvival, "Banner", {0, 120}, {600, 80}, Color{1, 0.7f, 0.2f, 1});
+  Image(confirmSurvival, "Glow", {0, 120}, {640, 100}, Color{1, 1, 1, 0.2f});
+  menu_->txtConfirmUnlock = Label(confirmSurvival, "txtConfirmUnlock", {0, 0}, {900, 60}, "");
+  MenuButton(confirmSurvival, "btnUnlockSurvival", {0, -140}, {220, 70}, "OK", "BtnUnlockSurvival");
+  GameObject* confirmPvp = Panel(canvas, "panel_confirmPvP", false, kOverlay);
+  menu_->panel_confirmPvP = confirmPvp;
+  GameObject* frame = Rect(confirmPvp, "Frame", {0, 0}, {900, 200});
+  Label(frame, "txtConfirmUnlockPvP", {0, 0}, {900, 60}, "");
+  Image(confirmPvp, "Banner", {0, 120}, {600, 80}, Color{1, 0.7f, 0.2f, 1});
+  MenuButton(confirmPvp, "btnUnlockPvP", {0, -140}, {220, 70}, "OK", "BtnUnlockPvP");
+
+  GameObject* stamina = Panel(canvas, "panel_ThongBao_Stamina", false, kOverlay);
+  menu_->panel_ThongBao_Stamina = stamina;
+  Label(stamina, "Text", {0, 120}, {900, 60}, "Not enough stamina", 34);
+  menu_->btn_Video_Stamina = Button(stamina, "btn_Video_Stamina", {-160, -60}, {260, 80}, "VIDEO +5");
+  MenuButton(stamina, "btnStaminaShop", {160, -60}, {260, 80}, "SHOP", "Shop_Menu");
+  menu_->btn_Exit_Stamina = Button(stamina, "btn_Exit_Stamina", {560, 300}, {100, 60}, "X");
+
+  GameObject* user = Panel(canvas, "obj_Panel_UserNam", false, kOverlay);
+  menu_->obj_Panel_UserNam = user;
+  Label(user, "Title", {0, 220}, {600, 60}, "YOUR NAME", 40);
+  CloseButton(user, "btnUserNameClose", user);
+
+  GameObject* tutorial = Panel(canvas, "panel_Tutorial", false, Color{0, 0, 0, 0.5f});
+  menu_->panel_Tutorial = tutorial;
+  menu_->tutorial = tutorial->AddComponent<game::Tutorial>();
+  menu_->tutorial->SetEnabled(false);
+  GameObject* tutorial3 = Panel(canvas, "panel_Tutorial3", false, Color{0, 0, 0, 0.5f});
+  menu_->panel_Tutorial3 = tutorial3;
+  menu_->tutorial3 = tutorial3->AddComponent<game::Tutorial3>();
+  menu_->tutorial3->SetEnabled(false);
+
+  GameObject* gift = Panel(canvas, "dailygiftPanel", false, kOverlay);
+  auto* daily = gift->AddComponent<game::DaillyGift>();
+  menu_->dailygiftPanel = daily;
+  for (int d = 0; d < 7; ++d) {
+    GameObject* day = Image(gift, "Day" + std::to_string(d + 1), {-480.f + 160 * d, 40}, {140, 180}, kButton);
+    Label(day, "Label", {0, 60}, {140, 40}, "Day " + std::to_string(d + 1));
+    daily->imgReceive[d] = Image(day, "imgReceive", {0, -20}, {120, 60}, Color{0.3f, 0.8f, 0.3f, 1});
+    daily->maskClaim[d] = Image(day, "maskClaim", {0, 0}, {140, 180}, Color{0, 0, 0, 0.6f});
+    daily->imgReceive[d]->SetActive(false);
+    daily->maskClaim[d]->SetActive(false);
+  }
+  CloseButton(gift, "btnGiftClose", gift);
+
+  // The loading object: showing it loads the battle scene.
+  GameObject* loading = Panel(canvas, "objLoadScence", false, Color{0, 0, 0, 1});
+  menu_->objLoadScence = loading;
+  Label(loading, "Title", {0, 60}, {600, 60}, "LOADING", 40);
+  GameObject* bar = Image(loading, "LoadingBar", {0, -40}, {600, 24}, Color{0.3f, 0.8f, 1, 1});
+  auto* fill = bar->GetComponent<engine::UIImage>();
+  fill->type = engine::UIImage::Type::Filled;
+  fill->SetFillAmount(0);
+  auto* loader = loading->AddComponent<game::Loading>();
+  loader->LoadingBar = fill;
+  loader->levelLoad = "GamePlay";
+}
+
+void MenuBuilder::Build() {
+  Facades();
+  w_.CreateObject("ManagerMenuController")->AddComponent<game::ManagerMenuController>();
+  GameObject* manager = w_.CreateObject("ManagerMenu");
+  auto* day = manager->AddComponent<game::TimeGoogle>();
+  menu_ = manager->AddComponent<ManagerMenu>();
+  menu_->timeGoogle = day;
+  const game::GameData& data = BattleGameData();
+  menu_->dControlData = data.dControlData;
+  menu_->dPlayer = data.dPlayer;
+  menu_->dMission_List = data.dMission_List;
+  menu_->info_Tree_Skill = data.info_Tree_Skill;
+  menu_->dCoinMission = data.dCoinMission;
+  menu_->dInfoComplete = data.dInfoComplete;
+
+  GameObject* canvas = w_.CreateObject("MenuCanvas");
+  canvas->AddComponent<engine::Canvas>();
+  StartPanel(canvas);
+  CampaignMap(canvas);
+  OtherPanels(canvas);
+  Overlays(canvas);
+
+  std::vector<std::string> problems = menu_->CheckStructure();
+  if (!problems.empty()) {
+    std::string message = "the Menu scene is incomplete:";
+    for (const std::string& p : problems) message += "\n  " + p;
+    throw std::logic_error(message);
+  }
+}
+
+const bool registered = AddRegistrar("20-menu", [](World& w) {
+  w.RegisterScene("Menu", [](World& world) { MenuBuilder(world).Build(); });
+});
+
+}  // namespace
+
+}  // namespace content
