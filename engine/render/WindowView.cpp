@@ -326,8 +326,6 @@ void WindowView::Draw(World& world) {
 
   SDL_SetRenderDrawColor(m.renderer, 24, 28, 38, 255);
   SDL_RenderClear(m.renderer);
-  SDL_SetRenderDrawColor(m.renderer, 60, 64, 80, 255);
-  m.Line({m.camPos.x - 100, 0}, {m.camPos.x + 100, 0});
   for (size_t i = 0; i < world.roots().size(); ++i) m.DrawWorldObject(*world.roots()[i]);
   m.DrawUi(world);
   m.TrimTextCache();
