@@ -1,0 +1,19 @@
+#pragma once
+// The hurt box of an enemy (on the "Enemy" layer): the hero's hit boxes read the enemy's health
+// component from it. Marker components with no behaviour live here too.
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+class HeathEnemy;
+
+class ReciveAttack : public engine::Behaviour {
+ public:
+  /// The health component on the enemy's root.
+  engine::Ref<HeathEnemy> heathEnemy;
+};
+
+/// An empty marker some templates carry.
+class DisEnemy : public engine::Behaviour {};
+
+}  // namespace game

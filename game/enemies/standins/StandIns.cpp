@@ -1,0 +1,49 @@
+#include "game/enemies/standins/HeathCanvas.h"
+#include "game/enemies/standins/HeathPlayer.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/enemies/common/HeathEnemy.h"
+#include "game/enemies/standins/HeroLink.h"
+
+namespace game {
+
+engine::GameObject* HeroLink::MakeAnchor(engine::GameObject& hero, const char* name, float x) {
+  engine::GameObject* anchor = hero.world().CreateObject(name, &hero);
+  anchor->transform().SetLocalPosition({x, 0, 0});
+  return anchor;
+}
+
+#if !__has_include("game/hero/HeathPlayer.h")
+void HeathPlayer::SetHeath(float dmg, HeathEnemy* heathEnemy, bool isPhanHoi, bool isTuXa) {
+  hits.push_back({dmg, heathEnemy, isPhanHoi, isTuXa});
+  heath -= dmg;
+}
+#endif
+
+#if !__has_include("game/battle/HeathCanvas.h")
+void HeathCanvas::SetHeath() {
+  if (isDie) return;
+  timeCount = 0;
+  if (bar) bar->SetActive(true);
+}
+
+void HeathCanvas::SetDisHeath() {
+  isDie = true;
+  if (bar) bar->SetActive(false);
+}
+
+void HeathCanvas::OnUpdate() {
+  if (!bar || !bar->activeSelf()) return;
+  timeCount += engine::Time::deltaTime();
+  if (timeCount > timeShow) bar->SetActive(false);
+}
+
+void HeathCanvas::OnDisable() {
+  isDie = false;
+  timeCount = 0;
+  if (bar) bar->SetActive(false);
+}
+#endif
+
+}  // namespace game

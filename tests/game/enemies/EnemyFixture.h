@@ -1,0 +1,144 @@
+#pragma once
+// A small battle for the enemy tests: the wave director, the battle canvas (not started: it would
+// create the hero), the battle maths and the tag pool, a hero at the origin with a body collider and
+// its damage intake, and frames of exactly 1/60 s.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/GamePlay.h"
+#include "content/templates/EnemyA1.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/storage/Prefs.h"
+#include "game/battle/ManagerCanvas.h"
+#include "game/battle/ManagerMaths.h"
+#include "game/battle/ManagerWave.h"
+#include "game/battle/ObjectPooler.h"
+#include "game/enemies/common/EnemyScript.h"
+#include "game/enemies/common/HeathEnemy.h"
+#include "game/enemies/common/ManagerStateEnemy.h"
+#include "game/enemies/map1/EnemyA1.h"
+#include "game/enemies/standins/HeathPlayer.h"
+#include "game/enemies/standins/HeroLink.h"
+#include "game/menu/ManagerMenu.h"
+
+namespace enemytest {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kFrame = 1.f / 60;
+
+/// An enemy script that writes down every call the dispatcher forwards.
+class RecordingEnemy : public game::EnemyScript {
+ public:
+  std::vector<std::string> calls;
+  using EnemyScript::Die;
+  using EnemyScript::SetAnimAttack;
+  using EnemyScript::SetAnimRun;
+  void CompleteState() override { calls.push_back("CompleteState"); }
+  void SetAnimIdle() override { calls.push_back("SetAnimIdle"); }
+  void SetAnimRun() override { calls.push_back("SetAnimRun"); }
+  void SetAnimRun(int type) override { calls.push_back("SetAnimRun " + std::to_string(type)); }
+  void SetAnimAttack() override { calls.push_back("SetAnimAttack"); }
+  void SetAnimAttack(bool enb) override { calls.push_back(std::string("SetAnimAttack ") + (enb ? "true" : "false")); }
+  void SetAnimHit() override { calls.push_back("SetAnimHit"); }
+  void SetMoveHit(float timeDelay) override { calls.push_back("SetMoveHit " + std::to_string(timeDelay).substr(0, 3)); }
+  void HitAttack(int type) override { calls.push_back("HitAttack " + std::to_string(type)); }
+  void Die(int type) override { calls.push_back("Die " + std::to_string(type)); }
+  void Die() override { calls.push_back("Die"); }
+  void Dodon() override { calls.push_back("Dodon"); }
+  std::vector<std::string> Take() { return std::exchange(calls, {}); }
+};
+
+class EnemyTest : public ::testing::Test {
+ protected:
+  EnemyTest() {
+    engine::Prefs::Global().DeleteAll();
+    game::ManagerMenu::typeMode = 0;
+
+    GameObject* battle = world.CreateObject("Battle");
+    maths = battle->AddComponent<game::ManagerMaths>();
+    maths->speedMoveHit = 0.05f;
+    maths->timerMoveHit = 0.15f;
+    canvas = battle->AddComponent<game::ManagerCanvas>();
+    canvas->SetEnabled(false);  // its start would create the hero of the real battle
+    wave = battle->AddComponent<game::ManagerWave>();
+    wave->SetEnabled(false);  // its start would look for a level
+    park = world.CreateObject("point_Spawn_Enemy_Camera_Lerp");
+    park->transform().SetPosition({-20, 0, 0});
+    wave->point_Spawn_Enemy_Camera_Lerp = park;
+    for (int r = 0; r < 4; ++r) canvas->dA1.Level.push_back({100.f + 100 * r, 10.f + r, 2.f + r, 1.f + r, 0.5f + r});
+    wave->survival_mod.Level.push_back({"A1", 1, 77, 7});
+    wave->survival_mod.Level.push_back({"A1", 1, 88, 8});
+
+    GameObject* poolObject = world.CreateObject("ObjectPooler");
+    pool = poolObject->AddComponent<game::ObjectPooler>();
+    content::RegisterEnemyA1(world);
+    pool->itemsToPool.push_back({0, content::PoolTemplate("EnemyA1"), "EnemyA1", true});
+
+    hero = world.CreateObject("Hero");
+    hero->tag = "Player";
+    player = hero->AddComponent<game::Player>();
+    for (int k = 0; k < 5; ++k) player->dPlayer.LevelPlayer.push_back({100, 40.f + k, 1, 1, 1, 1, 0});
+    figures = hero->AddComponent<game::HeroStandIn>();
+    figures->defaultDame = 30;
+    figures->defaultCrit = 1;
+    figures->transAttackLerp = Point("transAttackLerp", hero, {-1.2f, 0, 0});
+    figures->transAttackRight = Point("transAttackRight", hero, {1.2f, 0, 0});
+    heathPlayer = hero->AddComponent<game::HeathPlayer>();
+    heroBody = world.CreateObject("HeroBody", hero);
+    heroBody->tag = "Player";
+    heroBody->layer = engine::Physics::NameToLayer("Player");
+    heroBody->AddComponent<engine::BoxCollider2D>(Vec2{0.8f, 1.8f}, Vec2{0, 0.9f}, true);
+  }
+  ~EnemyTest() override { game::ManagerMenu::typeMode = 0; }
+
+  GameObject* Point(const std::string& name, GameObject* parent, Vec3 local) {
+    GameObject* o = world.CreateObject(name, parent);
+    o->transform().SetLocalPosition(local);
+    return o;
+  }
+
+  /// What the spawner does: takes an EnemyA1 from the pool, gives it row `row`, places and shows it.
+  GameObject* SpawnA1(float x, int row = 0) {
+    GameObject* e = pool->GetPooledObject("EnemyA1");
+    e->GetComponent<game::EnemyA1>()->SetData(row);
+    e->transform().SetPosition({x, 0, 0});
+    e->SetActive(true);
+    return e;
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Tick(kFrame);
+  }
+  /// Frames until `done` holds, at most `limit`; returns the frames run.
+  template <class F>
+  int FramesUntil(F done, int limit = 600) {
+    int n = 0;
+    while (!done() && n < limit) {
+      world.Tick(kFrame);
+      ++n;
+    }
+    return n;
+  }
+
+  engine::World world;
+  game::ManagerMaths* maths = nullptr;
+  game::ManagerCanvas* canvas = nullptr;
+  game::ManagerWave* wave = nullptr;
+  game::ObjectPooler* pool = nullptr;
+  GameObject* park = nullptr;
+  GameObject* hero = nullptr;
+  GameObject* heroBody = nullptr;  ///< the collider tagged "Player"
+  game::Player* player = nullptr;
+  game::HeroStandIn* figures = nullptr;
+  game::HeathPlayer* heathPlayer = nullptr;
+};
+
+}  // namespace enemytest
