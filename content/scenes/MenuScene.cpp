@@ -82,8 +82,8 @@ class MenuBuilder {
     o->SetActive(shown);
     return o;
   }
-  engine::Text* Label(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& text,
-                      int fontSize = 24) {
+  engine::Text* Label(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                      const std::string& text, int fontSize = 24) {
     GameObject* o = Rect(parent, name, pos, size);
     auto* t = o->AddComponent<engine::Text>(text);
     t->fontSize = fontSize;
@@ -191,8 +191,10 @@ void MenuBuilder::StartPanel(GameObject* canvas) {
   CurrencyRow(start, 0, "Start");
 
   menu_->btnCampain = Button(start, "btnCampain", {0, 80}, {300, 90}, "CAMPAIGN");
-  engine::Button* survival = MenuButton(start, "btnSurvival", {-340, 80}, {260, 90}, "SURVIVAL", "BtnShowSurvival");
-  menu_->lockSurvival = Image(&survival->gameObject(), "lockSurvival", {0, 0}, {260, 90}, Color{0, 0, 0, 0.55f});
+  engine::Button* survival =
+      MenuButton(start, "btnSurvival", {-340, 80}, {260, 90}, "SURVIVAL", "BtnShowSurvival");
+  menu_->lockSurvival =
+      Image(&survival->gameObject(), "lockSurvival", {0, 0}, {260, 90}, Color{0, 0, 0, 0.55f});
   menu_->allAnim = Image(&survival->gameObject(), "allAnim", {0, 50}, {200, 16}, Color{1, 0.8f, 0.2f, 0.8f});
   menu_->allAnim->AddComponent<engine::Canvas>();
   engine::Button* pvp = MenuButton(start, "btnPvP", {340, 80}, {260, 90}, "PVP", "BtnStart_PVP");
@@ -216,7 +218,8 @@ void MenuBuilder::StartPanel(GameObject* canvas) {
   menu_->obj_X2_Coin = &Label(start, "obj_X2_Coin", {300, 260}, {80, 30}, "x2 coin")->gameObject();
   menu_->timeX2_Exp = &Label(start, "timeX2_Exp", {400, 220}, {120, 30}, "00:00")->gameObject();
   menu_->obj_X2_Exp = &Label(start, "obj_X2_Exp", {300, 220}, {80, 30}, "x2 exp")->gameObject();
-  for (const game::ObjRef* o : {&menu_->timeX2_Coin, &menu_->obj_X2_Coin, &menu_->timeX2_Exp, &menu_->obj_X2_Exp})
+  for (const game::ObjRef* o :
+       {&menu_->timeX2_Coin, &menu_->obj_X2_Coin, &menu_->timeX2_Exp, &menu_->obj_X2_Exp})
     (*o)->SetActive(false);
 }
 
@@ -245,7 +248,7 @@ void MenuBuilder::LevelButton(GameObject* page, int level, Vec2 pos) {
 void MenuBuilder::CampaignMap(GameObject* canvas) {
   GameObject* map = Panel(canvas, "menuPanel", false);
   menu_->menuPanel = map;
-  const Color backgrounds[6] = {{0.15f, 0.3f, 0.15f, 1}, {0.3f, 0.25f, 0.1f, 1}, {0.3f, 0.1f, 0.1f, 1},
+  const Color backgrounds[6] = {{0.15f, 0.3f, 0.15f, 1}, {0.3f, 0.25f, 0.1f, 1},  {0.3f, 0.1f, 0.1f, 1},
                                 {0.1f, 0.2f, 0.1f, 1},   {0.2f, 0.15f, 0.05f, 1}, {0.2f, 0.05f, 0.05f, 1}};
   for (int i = 0; i < 6; ++i) {
     menu_->maps[i] = Image(map, "map" + std::to_string(i + 1), {0, i < 3 ? 200.f : -100.f},
@@ -259,8 +262,8 @@ void MenuBuilder::CampaignMap(GameObject* canvas) {
   game::ObjRef* plain[3] = {&menu_->textlevel_Easy_C, &menu_->textlevel_Normal_C, &menu_->textlevel_Hard_C};
   game::ObjRef* marks[3] = {&menu_->obj_E, &menu_->obj_N, &menu_->obj_H};
   for (int i = 0; i < 3; ++i) {
-    engine::Button* tab = MenuButton(map, std::string("btn") + tabNames[i], {-300.f + 300 * i, 250}, {240, 60},
-                                     tabNames[i], "Btn_Mode", engine::Arg::Int(i + 1));
+    engine::Button* tab = MenuButton(map, std::string("btn") + tabNames[i], {-300.f + 300 * i, 250},
+                                     {240, 60}, tabNames[i], "Btn_Mode", engine::Arg::Int(i + 1));
     *selected[i] = Image(&tab->gameObject(), "objSelected", {0, 0}, {240, 60}, Color{1, 0.8f, 0.2f, 0.5f});
     *plain[i] = Image(&tab->gameObject(), "objPlain", {0, 0}, {240, 60}, kLook);
     *marks[i] = Image(&tab->gameObject(), "objMark", {0, -36}, {60, 8}, Color{1, 1, 1, 1});
@@ -277,7 +280,8 @@ void MenuBuilder::CampaignMap(GameObject* canvas) {
   menu_->scrollSnapRect = snap;
   game::ObjRef* pages[4] = {&menu_->transLevel, &menu_->trans_Btn_Level_Map2, &menu_->trans_Btn_Level_Map3,
                             &menu_->trans_Btn_Level_Map4};
-  const char* pageNames[4] = {"transLevel", "trans_Btn_Level_Map2", "trans_Btn_Level_Map3", "trans_Btn_Level_Map4"};
+  const char* pageNames[4] = {"transLevel", "trans_Btn_Level_Map2", "trans_Btn_Level_Map3",
+                              "trans_Btn_Level_Map4"};
   for (int p = 0; p < 4; ++p) {
     GameObject* page = Rect(content, pageNames[p], {-1500.f + 1000 * p, 0}, {1000, 420});
     *pages[p] = page;
@@ -323,7 +327,8 @@ void MenuBuilder::OtherPanels(GameObject* canvas) {
   menu_->managerTreeSkill = menu_->skillPanel->AddComponent<game::ManagerTreeSkill>();
   menu_->equipPanel = &Label(upgrade, "equipPanel", {0, -60}, {900, 300}, "Equipment")->gameObject();
   menu_->weaponPanel = &Label(upgrade, "weaponPanel", {0, -60}, {900, 300}, "Weapons")->gameObject();
-  for (const game::ObjRef* t : {&menu_->skillPanel, &menu_->equipPanel, &menu_->weaponPanel}) (*t)->SetActive(false);
+  for (const game::ObjRef* t : {&menu_->skillPanel, &menu_->equipPanel, &menu_->weaponPanel})
+    (*t)->SetActive(false);
   menu_->btnUpgrade_Back = Button(upgrade, "btnUpgrade_Back", {-560, 320}, {120, 50}, "BACK");
 
   GameObject* inventory = Panel(canvas, "inventoryPanel", false);
@@ -345,15 +350,17 @@ void MenuBuilder::OtherPanels(GameObject* canvas) {
     game::ButtonRef* button;
     game::ObjRef* content;
     game::ObjRef* mark;
-  } tabs[4] = {{"Item", "ITEMS", &menu_->btn_Shop_Item, &menu_->obj_Shop_Item, &menu_->obj_Shop_Item_S},
-               {"Stamina", "STAMINA", &menu_->btn_Shop_Stamina, &menu_->obj_Shop_Stamina, &menu_->obj_Shop_Stamina_S},
-               {"Weapon", "WEAPONS", &menu_->btn_Shop_Weapon, &menu_->obj_Shop_Weapon, &menu_->obj_Shop_Weapon_S},
-               {"Coin", "COINS", &menu_->btn_Shop_Coin, &menu_->obj_Shop_Coin, &menu_->obj_Shop_Coin_S}};
+  } tabs[4] = {
+      {"Item", "ITEMS", &menu_->btn_Shop_Item, &menu_->obj_Shop_Item, &menu_->obj_Shop_Item_S},
+      {"Stamina", "STAMINA", &menu_->btn_Shop_Stamina, &menu_->obj_Shop_Stamina, &menu_->obj_Shop_Stamina_S},
+      {"Weapon", "WEAPONS", &menu_->btn_Shop_Weapon, &menu_->obj_Shop_Weapon, &menu_->obj_Shop_Weapon_S},
+      {"Coin", "COINS", &menu_->btn_Shop_Coin, &menu_->obj_Shop_Coin, &menu_->obj_Shop_Coin_S}};
   for (int i = 0; i < 4; ++i) {
     std::string n = tabs[i].name;
     *tabs[i].button = Button(shop, "btn_Shop_" + n, {-300.f + 200 * i, 220}, {180, 60}, tabs[i].caption);
     *tabs[i].mark = Image(shop, "obj_Shop_" + n + "_S", {-300.f + 200 * i, 186}, {180, 6}, Color{1, 1, 1, 1});
-    *tabs[i].content = &Label(shop, "obj_Shop_" + n, {0, -60}, {900, 300}, std::string(tabs[i].caption))->gameObject();
+    *tabs[i].content =
+        &Label(shop, "obj_Shop_" + n, {0, -60}, {900, 300}, std::string(tabs[i].caption))->gameObject();
     if (i != 0) {
       (*tabs[i].mark)->SetActive(false);
       (*tabs[i].content)->SetActive(false);
@@ -395,11 +402,14 @@ void MenuBuilder::Overlays(GameObject* canvas) {
   engine::Button* sfx = Button(options, "btnSound", {-150, 40}, {240, 80}, "SOUND");
   sfx->onClick.AddPersistentListener(*option, "Set_Sound_Btn");
   option->obj_Sound_On = &Label(&sfx->gameObject(), "obj_Sound_On", {0, -60}, {100, 30}, "on")->gameObject();
-  option->obj_Sound_Off = &Label(&sfx->gameObject(), "obj_Sound_Off", {0, -60}, {100, 30}, "off")->gameObject();
+  option->obj_Sound_Off =
+      &Label(&sfx->gameObject(), "obj_Sound_Off", {0, -60}, {100, 30}, "off")->gameObject();
   engine::Button* music = Button(options, "btnMusic", {150, 40}, {240, 80}, "MUSIC");
   music->onClick.AddPersistentListener(*option, "Set_Music_Btn");
-  option->obj_Music_On = &Label(&music->gameObject(), "obj_Music_On", {0, -60}, {100, 30}, "on")->gameObject();
-  option->obj_Music_Off = &Label(&music->gameObject(), "obj_Music_Off", {0, -60}, {100, 30}, "off")->gameObject();
+  option->obj_Music_On =
+      &Label(&music->gameObject(), "obj_Music_On", {0, -60}, {100, 30}, "on")->gameObject();
+  option->obj_Music_Off =
+      &Label(&music->gameObject(), "obj_Music_Off", {0, -60}, {100, 30}, "off")->gameObject();
   menu_->btn_Option_Exit = Button(options, "btn_Option_Exit", {560, 300}, {100, 60}, "X");
 
   GameObject* survival = Panel(canvas, "survivalPanel", false, kOverlay);
@@ -505,9 +515,8 @@ void MenuBuilder::Build() {
   }
 }
 
-const bool registered = AddRegistrar("20-menu", [](World& w) {
-  w.RegisterScene("Menu", [](World& world) { MenuBuilder(world).Build(); });
-});
+const bool registered = AddRegistrar(
+    "20-menu", [](World& w) { w.RegisterScene("Menu", [](World& world) { MenuBuilder(world).Build(); }); });
 
 }  // namespace
 

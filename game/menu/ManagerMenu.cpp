@@ -47,9 +47,12 @@ void ManagerMenu::EveryStartDefaults() {
     if (!k.everyStart || prefs.HasKey(k.key)) continue;
     int value = *k.everyStart;
     if (dControlData.unlockLevel) {
-      if (k.key == "Unlock1") value = 30;
-      else if (k.key == "Unlock2") value = 29;
-      else if (k.key == "Unlock3") value = 14;
+      if (k.key == "Unlock1")
+        value = 30;
+      else if (k.key == "Unlock2")
+        value = 29;
+      else if (k.key == "Unlock3")
+        value = 14;
     }
     prefs.SetInt(k.key, value);
     prefs.Save();
@@ -107,9 +110,12 @@ void ManagerMenu::DrawMissions(bool gated) {
   engine::Prefs& prefs = PlayerPrefs();
   list_ML_Random = {3, 4, 5, 6, 7, 8, 9, 10, 11, 13};
   int campaign = 0;
-  if (!gated) campaign = random.RangeInclusive(0, 2);
-  else if (prefs.GetInt("Unlock3") >= 2) campaign = random.RangeInclusive(0, 2);
-  else if (prefs.GetInt("Unlock2") >= 2) campaign = random.RangeInclusive(0, 1);
+  if (!gated)
+    campaign = random.RangeInclusive(0, 2);
+  else if (prefs.GetInt("Unlock3") >= 2)
+    campaign = random.RangeInclusive(0, 2);
+  else if (prefs.GetInt("Unlock2") >= 2)
+    campaign = random.RangeInclusive(0, 1);
   list_ML_Random.push_back(campaign);
   for (int i = 0; i < 8; ++i) {
     int index = random.RangeInclusive(0, static_cast<int>(list_ML_Random.size()) - 1);
@@ -132,7 +138,9 @@ void ManagerMenu::StoreMissions() {
     int kind = list_ML_Random_Choose[h];
     prefs.SetInt(KeyOf("ML", h), kind);
     prefs.Save();
-    int rows = kind < static_cast<int>(dMission_List.size()) ? static_cast<int>(dMission_List[kind].Loai1.size()) : 0;
+    int rows = kind < static_cast<int>(dMission_List.size())
+                   ? static_cast<int>(dMission_List[kind].Loai1.size())
+                   : 0;
     prefs.SetInt(KeyOf("M", h), world().random().RangeInclusive(0, rows - 1));
     prefs.Save();
   }

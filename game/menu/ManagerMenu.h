@@ -119,7 +119,8 @@ class ManagerMenu : public engine::Behaviour {
       btnFacebook_Back, btnVideo_Back;
   ButtonRef btnHero, btnSkill, btnEquip, btnWeapon;
   ButtonRef btn_Shop_Item, btn_Shop_Weapon, btn_Shop_Coin, btn_Shop_Stamina;
-  ButtonRef btn_Plus_Coin_Start, btn_Plus_Coin_Upgrade, btn_Plus_Coin_Inven, btn_Plus_Coin_Box, btn_Plus_Coin_Shop;
+  ButtonRef btn_Plus_Coin_Start, btn_Plus_Coin_Upgrade, btn_Plus_Coin_Inven, btn_Plus_Coin_Box,
+      btn_Plus_Coin_Shop;
   ButtonRef btn_Plus_Stamina_Start, btn_Plus_Stamina_Upgrade, btn_Plus_Stamina_Inven, btn_Plus_Stamina_Box,
       btn_Plus_Stamina_Shop;
   ButtonRef btn_Video_Stamina, btn_Exit_Stamina;
@@ -131,7 +132,8 @@ class ManagerMenu : public engine::Behaviour {
   float percent_Exp = 0;
   TextRef textLevelHero, textLevel_Upgrade, textLevel_Inventory;
   ImageRef slideImage, slideImage_Upgrade, slideImage_Inventory;
-  std::array<TextRef, 6> coinTexts, dolaTexts, staminaTexts;  ///< start, inventory, upgrade, shop, missions, box
+  std::array<TextRef, 6> coinTexts, dolaTexts,
+      staminaTexts;  ///< start, inventory, upgrade, shop, missions, box
   /// The boost countdown widgets and their badges.
   ObjRef timeX2_Coin, timeX2_Exp, obj_X2_Coin, obj_X2_Exp;
 
@@ -221,12 +223,13 @@ class ManagerMenu : public engine::Behaviour {
   ENGINE_METHODS(ManagerMenu, engine::Behaviour, ENGINE_METHOD(Set_Event_Menu),
                  ENGINE_METHOD(Delay_Menu_Auto_Scroll), ENGINE_METHOD(Btn_Start_Menu),
                  ENGINE_METHOD(Video_Success_Stamina), ENGINE_METHOD(Exit_ThongBao_Stamina),
-                 ENGINE_METHOD(Show_Stamina), ENGINE_METHOD(Menu), ENGINE_METHOD(Upgrade), ENGINE_METHOD(Shop),
-                 ENGINE_METHOD(Inventory), ENGINE_METHOD(Mission), ENGINE_METHOD(FaceBook), ENGINE_METHOD(Video),
-                 ENGINE_METHOD(Show_Wheel), ENGINE_METHOD(Show_Card), ENGINE_METHOD(Show_Option),
-                 ENGINE_METHOD(HeroUpgrade), ENGINE_METHOD(SkillUpgrade), ENGINE_METHOD(EquipUpgrade),
-                 ENGINE_METHOD(WeaponUpgrade), ENGINE_METHOD(Btn_Shop), ENGINE_METHOD(Shop_Menu),
-                 ENGINE_METHOD(LearderBroad), ENGINE_METHOD(BtnShowSurvival), ENGINE_METHOD(BtnStart_Survival),
+                 ENGINE_METHOD(Show_Stamina), ENGINE_METHOD(Menu), ENGINE_METHOD(Upgrade),
+                 ENGINE_METHOD(Shop), ENGINE_METHOD(Inventory), ENGINE_METHOD(Mission),
+                 ENGINE_METHOD(FaceBook), ENGINE_METHOD(Video), ENGINE_METHOD(Show_Wheel),
+                 ENGINE_METHOD(Show_Card), ENGINE_METHOD(Show_Option), ENGINE_METHOD(HeroUpgrade),
+                 ENGINE_METHOD(SkillUpgrade), ENGINE_METHOD(EquipUpgrade), ENGINE_METHOD(WeaponUpgrade),
+                 ENGINE_METHOD(Btn_Shop), ENGINE_METHOD(Shop_Menu), ENGINE_METHOD(LearderBroad),
+                 ENGINE_METHOD(BtnShowSurvival), ENGINE_METHOD(BtnStart_Survival),
                  ENGINE_METHOD(BtnStart_PVP), ENGINE_METHOD(BtnUnlockSurvival), ENGINE_METHOD(BtnUnlockPvP),
                  ENGINE_METHOD(Default_Start), ENGINE_METHOD(SetDisPanel), ENGINE_METHOD(Btn_Mode),
                  ENGINE_METHOD(CloseInfoPanel), ENGINE_METHOD(Set_Exp_Plus))

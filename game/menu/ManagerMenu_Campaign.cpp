@@ -101,11 +101,12 @@ void ManagerMenu::CheckLockLevel(int type) {
 void ManagerMenu::Btn_Mode(int index) {
   engine::Prefs& prefs = PlayerPrefs();
   Sound(&MusicManager::Click);
-  for (const ObjRef* o : {&objEasy_C, &objNormal_C, &objHard_C, &textlevel_Easy_C, &textlevel_Normal_C,
-                          &textlevel_Hard_C})
+  for (const ObjRef* o :
+       {&objEasy_C, &objNormal_C, &objHard_C, &textlevel_Easy_C, &textlevel_Normal_C, &textlevel_Hard_C})
     Show(*o, false);
   for (const ObjRef& m : maps) Show(m, false);
-  for (const ObjRef* pageRef : {&transLevel, &trans_Btn_Level_Map2, &trans_Btn_Level_Map3, &trans_Btn_Level_Map4})
+  for (const ObjRef* pageRef :
+       {&transLevel, &trans_Btn_Level_Map2, &trans_Btn_Level_Map3, &trans_Btn_Level_Map4})
     if (const engine::GameObject* page = pageRef->get())
       for (const auto& button : page->children()) Show(Child(Child(button.get(), 2), 1), false);
 
@@ -157,7 +158,8 @@ void ManagerMenu::Btn_Mode(int index) {
 }
 
 void ManagerMenu::Get_Info_Data(int level, int mode) {
-  for (const ObjRef* pageRef : {&transLevel, &trans_Btn_Level_Map2, &trans_Btn_Level_Map3, &trans_Btn_Level_Map4})
+  for (const ObjRef* pageRef :
+       {&transLevel, &trans_Btn_Level_Map2, &trans_Btn_Level_Map3, &trans_Btn_Level_Map4})
     if (const engine::GameObject* page = pageRef->get())
       for (const auto& button : page->children()) Show(Child(Child(button.get(), 2), 1), false);
   if (level >= 1 && level <= kLevels) {
@@ -172,7 +174,8 @@ void ManagerMenu::Get_Info_Data(int level, int mode) {
   if (!rows) return;
   if (level >= 1 && level <= static_cast<int>(rows->size())) {
     const DCoinMission::Info& r = (*rows)[level - 1];
-    if (coin_Text_Menu) coin_Text_Menu->SetText(std::to_string(r.coinEnemy + r.coinStar1 + r.coinStar2 + r.coinStar3));
+    if (coin_Text_Menu)
+      coin_Text_Menu->SetText(std::to_string(r.coinEnemy + r.coinStar1 + r.coinStar2 + r.coinStar3));
     if (gemText_Menu) gemText_Menu->SetText(std::to_string(r.dolaStar1 + r.dolaStar2 + r.dolaStar3));
     if (exp_Text_Menu) exp_Text_Menu->SetText(std::to_string(r.expStar1 + r.expStar2 + r.expStar3));
   }

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Localization.h"
 #include "game/menu/DaillyGift.h"
 #include "game/menu/Facades.h"
 #include "game/menu/ManagerCard.h"
@@ -36,7 +36,8 @@ std::string PvpUnlockedText() {
                       : "<color=orange> PvP </color> mode has been unlocked";
 }
 std::string SurvivalLockedText() {
-  return Vietnamese() ? "Bạn cần đạt level 5 để mở khóa chế độ này" : "You need to reach level 5 to unlock this mode";
+  return Vietnamese() ? "Bạn cần đạt level 5 để mở khóa chế độ này"
+                      : "You need to reach level 5 to unlock this mode";
 }
 std::string PvpLockedText() {
   return Vietnamese() ? "Bạn cần đạt level 10 để mở khóa chế độ này"
@@ -97,8 +98,10 @@ void ManagerMenu::InitData() {
   Btn_Mode(mode);
   // 5: the panel the battle asked for on its way back.
   int saveDir = prefs.GetInt("SaveDir");
-  if (saveDir == 1) Menu(0);
-  else if (saveDir == 2) Upgrade(0);
+  if (saveDir == 1)
+    Menu(0);
+  else if (saveDir == 2)
+    Upgrade(0);
   // 6: hero level, currencies, boosts.
   Set_Exp_Data();
   Set_Coin(0, 0);
@@ -163,8 +166,8 @@ void ManagerMenu::WireButtons() {
   Bind(btnWeapon, this, &ManagerMenu::WeaponUpgrade);
   Bind(btn_Shop_Item, this, &ManagerMenu::Btn_Shop, 1);
   Bind(btn_Shop_Weapon, this, &ManagerMenu::Btn_Shop, 4);
-  for (const ButtonRef* b : {&btn_Shop_Coin, &btn_Plus_Coin_Start, &btn_Plus_Coin_Upgrade, &btn_Plus_Coin_Inven,
-                             &btn_Plus_Coin_Box, &btn_Plus_Coin_Shop})
+  for (const ButtonRef* b : {&btn_Shop_Coin, &btn_Plus_Coin_Start, &btn_Plus_Coin_Upgrade,
+                             &btn_Plus_Coin_Inven, &btn_Plus_Coin_Box, &btn_Plus_Coin_Shop})
     Bind(*b, this, &ManagerMenu::Btn_Shop, 5);
   for (const ButtonRef* b : {&btn_Shop_Stamina, &btn_Plus_Stamina_Start, &btn_Plus_Stamina_Upgrade,
                              &btn_Plus_Stamina_Inven, &btn_Plus_Stamina_Box, &btn_Plus_Stamina_Shop})
@@ -288,12 +291,16 @@ void ManagerMenu::Menu(int isBack) {
     Sound(&MusicManager::Set_Event_Level);
   }
 }
-void ManagerMenu::Upgrade(int isBack) { OpenMain(*this, isBack, {&ManagerMenu::upgradePanel, "click_blacksmith"}); }
+void ManagerMenu::Upgrade(int isBack) {
+  OpenMain(*this, isBack, {&ManagerMenu::upgradePanel, "click_blacksmith"});
+}
 void ManagerMenu::Shop(int isBack) { OpenMain(*this, isBack, {&ManagerMenu::shopPanel, "click_shop"}); }
 void ManagerMenu::Inventory(int isBack) {
   OpenMain(*this, isBack, {&ManagerMenu::inventoryPanel, "click_character"});
 }
-void ManagerMenu::Mission(int isBack) { OpenMain(*this, isBack, {&ManagerMenu::missionPanel, "click_dailyquest"}); }
+void ManagerMenu::Mission(int isBack) {
+  OpenMain(*this, isBack, {&ManagerMenu::missionPanel, "click_dailyquest"});
+}
 
 void ManagerMenu::FaceBook(int isBack) {
   if (isBack == 1) {
@@ -354,7 +361,8 @@ void ManagerMenu::Show_Option(int type) {
 namespace {
 void OpenTab(ManagerMenu& menu, const ObjRef& tab) {
   Sound(&MusicManager::Click);
-  for (const ObjRef* t : {&menu.heroPanel, &menu.skillPanel, &menu.equipPanel, &menu.weaponPanel}) Show(*t, false);
+  for (const ObjRef* t : {&menu.heroPanel, &menu.skillPanel, &menu.equipPanel, &menu.weaponPanel})
+    Show(*t, false);
   Show(tab, true);
 }
 }  // namespace
@@ -372,14 +380,23 @@ void ManagerMenu::Btn_Shop(int type) {
   const ObjRef* mark = nullptr;
   const char* value = nullptr;
   switch (type) {
-    case 1: content = &obj_Shop_Item, mark = &obj_Shop_Item_S, value = "click_item_tab"; break;
-    case 3: content = &obj_Shop_Stamina, mark = &obj_Shop_Stamina_S, value = "click_stamina_tab"; break;
-    case 4: content = &obj_Shop_Weapon, mark = &obj_Shop_Weapon_S, value = "click_weapon_name"; break;
-    case 5: content = &obj_Shop_Coin, mark = &obj_Shop_Coin_S, value = "click_coin_name"; break;
-    default: return;
+    case 1:
+      content = &obj_Shop_Item, mark = &obj_Shop_Item_S, value = "click_item_tab";
+      break;
+    case 3:
+      content = &obj_Shop_Stamina, mark = &obj_Shop_Stamina_S, value = "click_stamina_tab";
+      break;
+    case 4:
+      content = &obj_Shop_Weapon, mark = &obj_Shop_Weapon_S, value = "click_weapon_name";
+      break;
+    case 5:
+      content = &obj_Shop_Coin, mark = &obj_Shop_Coin_S, value = "click_coin_name";
+      break;
+    default:
+      return;
   }
-  for (const ObjRef* o : {&obj_Shop_Item, &obj_Shop_Stamina, &obj_Shop_Weapon, &obj_Shop_Coin, &obj_Shop_Item_S,
-                          &obj_Shop_Stamina_S, &obj_Shop_Weapon_S, &obj_Shop_Coin_S})
+  for (const ObjRef* o : {&obj_Shop_Item, &obj_Shop_Stamina, &obj_Shop_Weapon, &obj_Shop_Coin,
+                          &obj_Shop_Item_S, &obj_Shop_Stamina_S, &obj_Shop_Weapon_S, &obj_Shop_Coin_S})
     Show(*o, false);
   Show(*content, true);
   Show(*mark, true);
@@ -429,8 +446,10 @@ void ManagerMenu::Exit_ThongBao_Stamina() {
 }
 
 void ManagerMenu::Show_Stamina(int type) {
-  if (type == 1) Show(panel_ThongBao_Stamina, true);
-  else if (type == 0) Show(panel_ThongBao_Stamina, false);
+  if (type == 1)
+    Show(panel_ThongBao_Stamina, true);
+  else if (type == 0)
+    Show(panel_ThongBao_Stamina, false);
 }
 
 void ManagerMenu::BtnShowSurvival() {

@@ -27,6 +27,7 @@ bool HasText(const engine::GameObject* obj) { return obj && obj->GetComponent<en
 
 std::vector<std::string> ManagerMenu::CheckStructure() const {
   std::vector<std::string> out;
+  // clang-format off
 #define GAME_NEED(field) \
   if (!(field)) out.push_back("ManagerMenu." #field " is not set");
   // Panels and overlays.
@@ -66,7 +67,8 @@ std::vector<std::string> ManagerMenu::CheckStructure() const {
   GAME_NEED(exp_Text_Menu) GAME_NEED(textS1) GAME_NEED(textS2) GAME_NEED(textS3) GAME_NEED(objS1)
   GAME_NEED(objS2) GAME_NEED(objS3) GAME_NEED(infoPanel) GAME_NEED(scrollSnapRect)
 #undef GAME_NEED
-  for (int i = 0; i < 6; ++i) {
+      // clang-format on
+      for (int i = 0; i < 6; ++i) {
     if (!coinTexts[i]) out.push_back("ManagerMenu.coinTexts[" + std::to_string(i) + "] is not set");
     if (!dolaTexts[i]) out.push_back("ManagerMenu.dolaTexts[" + std::to_string(i) + "] is not set");
     if (!staminaTexts[i]) out.push_back("ManagerMenu.staminaTexts[" + std::to_string(i) + "] is not set");
@@ -80,10 +82,11 @@ std::vector<std::string> ManagerMenu::CheckStructure() const {
 
   // The level buttons: fifteen per page, each a star holder (three looks), a state holder (locked,
   // open, number label) and a frame (number label, selection highlight).
-  const std::array<std::pair<const char*, const ObjRef*>, 4> pages = {{{"transLevel", &transLevel},
-                                                                       {"trans_Btn_Level_Map2", &trans_Btn_Level_Map2},
-                                                                       {"trans_Btn_Level_Map3", &trans_Btn_Level_Map3},
-                                                                       {"trans_Btn_Level_Map4", &trans_Btn_Level_Map4}}};
+  const std::array<std::pair<const char*, const ObjRef*>, 4> pages = {
+      {{"transLevel", &transLevel},
+       {"trans_Btn_Level_Map2", &trans_Btn_Level_Map2},
+       {"trans_Btn_Level_Map3", &trans_Btn_Level_Map3},
+       {"trans_Btn_Level_Map4", &trans_Btn_Level_Map4}}};
   for (const auto& [name, ref] : pages) {
     const engine::GameObject* page = ref->get();
     if (!page) continue;
@@ -96,11 +99,13 @@ std::vector<std::string> ManagerMenu::CheckStructure() const {
       const engine::GameObject* stars = ChildOf(button, 0);
       const engine::GameObject* state = ChildOf(button, 1);
       const engine::GameObject* frame = ChildOf(button, 2);
-      if (!stars || stars->children().size() < 3) out.push_back(where + ": child 0 needs the three star looks");
+      if (!stars || stars->children().size() < 3)
+        out.push_back(where + ": child 0 needs the three star looks");
       if (!state || state->children().size() < 3 || !HasText(ChildOf(state, 2)))
         out.push_back(where + ": child 1 needs the locked look, the open look and a number label (child 2)");
       if (!frame || frame->children().size() < 2 || !HasText(ChildOf(frame, 0)))
-        out.push_back(where + ": child 2 needs a number label (child 0) and the selection highlight (child 1)");
+        out.push_back(where +
+                      ": child 2 needs a number label (child 0) and the selection highlight (child 1)");
     }
   }
   // The notices: the first two children are hidden on confirmation; the PvP text is child 0 of child 0.

@@ -60,7 +60,8 @@ std::vector<SavedKey> BuildTable() {
   first("Exp", F, kMenu, 0.f);
   first("LevelHero", I, kMenu, 0);
   first("Power", F, kStats, 0.f);
-  for (const char* k : {"defaultHp", "defaultDame", "defaultDef", "defaultCrit", "defaultSpeed", "defaultAttackTime"})
+  for (const char* k :
+       {"defaultHp", "defaultDame", "defaultDef", "defaultCrit", "defaultSpeed", "defaultAttackTime"})
     first(k, F, kStats, 1.f);
   for (const char* k : {"HpUpgrade", "AtkUpgrade", "DefUpgrade", "SpeedUpgrade"}) first(k, I, kUpgrade, 1);
 
@@ -73,8 +74,10 @@ std::vector<SavedKey> BuildTable() {
   for (int prefix = 1; prefix <= 3; ++prefix)
     for (int n = 1; n <= 60; ++n)
       for (int star = 1; star <= 3; ++star) {
-        if (n <= 30) every(StarKey(prefix, star, n), kBattle, 0);
-        else add(StarKey(prefix, star, n), I, kBattle);
+        if (n <= 30)
+          every(StarKey(prefix, star, n), kBattle, 0);
+        else
+          add(StarKey(prefix, star, n), I, kBattle);
       }
   for (int i = 1; i <= 3; ++i) every(KeyOf("Nhanh", i), kTree, 0);
   for (int i = 1; i <= 13; ++i) every(KeyOf("Tree", i), kTree, 0);
@@ -120,7 +123,8 @@ std::vector<SavedKey> BuildTable() {
   for (int k = 0; k <= 13; ++k) add(KeyOf("M_SL", k), I, kMission);
   add("MagaChest", I, kMission);
   first("Mission_Check", I, kMenu, 0);
-  for (const char* k : {"LikePage", "Instagram", "Twiter", "JoinGroup", "Share", "AmountCode"}) first(k, I, kSocial, 0);
+  for (const char* k : {"LikePage", "Instagram", "Twiter", "JoinGroup", "Share", "AmountCode"})
+    first(k, I, kSocial, 0);
   // The redeemed gift codes "Code" + index; a handful covers every code the remote settings can offer.
   for (int i = 0; i < 16; ++i) add(KeyOf("Code", i), S, kSocial);
   first("Tutorial1", I, kTutorial, 1);
@@ -142,14 +146,16 @@ std::vector<SavedKey> BuildTable() {
   first("Sfx", I, kAudio, 1);
   first("Mfx", I, kAudio, 1);
   first("GiftItem", I, kItems, 0);
-  for (const char* k : {"TypeNhanHero", "LevelNhanHero", "TypeVongCoHero", "LevelVongCoHero", "TypeDaiLungHero",
-                        "LevelDaiLungHero", "TypeKinhHero", "LevelKinhHero"})
+  for (const char* k : {"TypeNhanHero", "LevelNhanHero", "TypeVongCoHero", "LevelVongCoHero",
+                        "TypeDaiLungHero", "LevelDaiLungHero", "TypeKinhHero", "LevelKinhHero"})
     first(k, I, kEquip, 0);
   for (const char* k : {"TypeVuKhiHero", "LevelVuKhiHero", "TypeSmallVuKhiHero"}) first(k, I, kEquip, 1);
-  for (const char* k : {"TypeItemUpgrade", "TypeSmallItemUpgrade", "LevelItemUpgrade", "TypeVuKhiUpgrade",
-                        "TypeSmallVuKhiUpgrade", "LevelVuKhiUpgrade", "CurrentPercent", "CurrentPercent_Item"})
+  for (const char* k :
+       {"TypeItemUpgrade", "TypeSmallItemUpgrade", "LevelItemUpgrade", "TypeVuKhiUpgrade",
+        "TypeSmallVuKhiUpgrade", "LevelVuKhiUpgrade", "CurrentPercent", "CurrentPercent_Item"})
     first(k, I, kSmith, 0);
-  for (const char* k : {"SaveStoneVuKhi_Luc", "SaveStoneVuKhi_Lam", "SaveStoneVuKhi_Tim", "SaveStoneVuKhi_Ngu"})
+  for (const char* k :
+       {"SaveStoneVuKhi_Luc", "SaveStoneVuKhi_Lam", "SaveStoneVuKhi_Tim", "SaveStoneVuKhi_Ngu"})
     first(k, I, kSmith, 0);
   for (const char* stone : {"Luc", "Hong", "Vang", "Lam", "Tim", "Ngu"})
     first(std::string("TypeStoneVuKhi_") + stone, I, kSmith, 0);
@@ -164,12 +170,12 @@ std::vector<SavedKey> BuildTable() {
 }  // namespace
 
 const std::array<const char*, 28> kPieceStems = {
-    "NhanThuong",     "NhanBac",           "NhanVang",     "NhanBachLong",    "NhanPhuongHoang",
-    "VongCoThuong",   "VongCoBac",         "VongCoVang",   "VongCoBachLong",  "VongCoPhuongHoang",
-    "DaiLungThuong",  "DaiLungBac",        "DaiLungVang",  "DaiLungBachLong", "DaiLungPhuongHoang",
-    "KinhThuong",     "KinhBac",           "KinhVang",     "KinhBachLong",    "KinhPhuongHoang",
-    "KiemTrang",      "KiemLuc",           "ChuyTrang",    "ChuyLuc",         "GayTrang",
-    "GayLuc",         "HammerTrang",       "HammerLuc"};
+    "NhanThuong",    "NhanBac",     "NhanVang",    "NhanBachLong",    "NhanPhuongHoang",
+    "VongCoThuong",  "VongCoBac",   "VongCoVang",  "VongCoBachLong",  "VongCoPhuongHoang",
+    "DaiLungThuong", "DaiLungBac",  "DaiLungVang", "DaiLungBachLong", "DaiLungPhuongHoang",
+    "KinhThuong",    "KinhBac",     "KinhVang",    "KinhBachLong",    "KinhPhuongHoang",
+    "KiemTrang",     "KiemLuc",     "ChuyTrang",   "ChuyLuc",         "GayTrang",
+    "GayLuc",        "HammerTrang", "HammerLuc"};
 
 std::string KeyOf(std::string_view stem, int number) { return std::string(stem) + std::to_string(number); }
 
@@ -189,9 +195,15 @@ void DeclareSavedKeys(engine::PrefRegistry& registry) {
 
 void WriteValue(engine::Prefs& prefs, const SavedKey& entry, const SavedKey::Value& value) {
   switch (entry.type) {
-    case engine::PrefType::kInt: prefs.SetInt(entry.key, std::get<int>(value)); break;
-    case engine::PrefType::kFloat: prefs.SetFloat(entry.key, std::get<float>(value)); break;
-    case engine::PrefType::kString: prefs.SetString(entry.key, std::get<std::string>(value)); break;
+    case engine::PrefType::kInt:
+      prefs.SetInt(entry.key, std::get<int>(value));
+      break;
+    case engine::PrefType::kFloat:
+      prefs.SetFloat(entry.key, std::get<float>(value));
+      break;
+    case engine::PrefType::kString:
+      prefs.SetString(entry.key, std::get<std::string>(value));
+      break;
   }
 }
 

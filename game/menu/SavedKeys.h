@@ -33,8 +33,8 @@ struct SavedKey {
   std::string key;
   engine::PrefType type;
   const char* owner;
-  std::optional<Value> firstRun;   ///< written once, on a fresh save
-  std::optional<int> everyStart;   ///< written at every menu start while the key is missing
+  std::optional<Value> firstRun;  ///< written once, on a fresh save
+  std::optional<int> everyStart;  ///< written at every menu start while the key is missing
 };
 
 /// The whole table, in registry order (the first-run and every-start writes follow this order).

@@ -23,12 +23,17 @@ std::string AskedValue(int kind) {
              : ManagerMenu::typeMode == 1 ? "click_ads_revive_survival"
                                           : "";
     case 4:
-    case 5: return "click_ads_shop";
-    case 6: return "click_ads_spin_main";
+    case 5:
+      return "click_ads_shop";
+    case 6:
+      return "click_ads_spin_main";
     case 7:
-    case 8: return "click_ads_speacial_box_main";
-    case 13: return "click_ads_dailygift";
-    default: return "";
+    case 8:
+      return "click_ads_speacial_box_main";
+    case 13:
+      return "click_ads_dailygift";
+    default:
+      return "";
   }
 }
 
@@ -47,10 +52,13 @@ void AdmobScript::OnStart() {
   engine::Services& services = ServicesOf(*this);
   services.ads().Initialize(services.settings().GetString("ads.appId"));
   engine::RewardedVideo& video = services.ads().rewardedVideo();
-  auto note = [](const char* what) { return [what] { engine::Log::Info(std::string("rewarded video: ") + what); }; };
+  auto note = [](const char* what) {
+    return [what] { engine::Log::Info(std::string("rewarded video: ") + what); };
+  };
   video.onLoaded = engine::Callback<>(this, note("loaded"));
-  video.onFailedToLoad = engine::Callback<const std::string&>(
-      this, [](const std::string& message) { engine::Log::Info("rewarded video: failed to load: " + message); });
+  video.onFailedToLoad = engine::Callback<const std::string&>(this, [](const std::string& message) {
+    engine::Log::Info("rewarded video: failed to load: " + message);
+  });
   video.onOpening = engine::Callback<>(this, note("opening"));
   video.onStarted = engine::Callback<>(this, note("started"));
   video.onRewarded = engine::Callback<>(this, [this] { HandleRewardBasedVideoRewarded(); });
@@ -117,12 +125,19 @@ void AdmobScript::RewardResuld4() {
     case 3:
       if (ManagerMenu::Instance) ManagerMenu::Instance->Video_Success_Stamina();
       break;
-    case 10: ManagerMenu::itemDef = 1; break;
-    case 11: ManagerMenu::itemHp = 1; break;
-    case 12: ManagerMenu::itemAtk = 1; break;
+    case 10:
+      ManagerMenu::itemDef = 1;
+      break;
+    case 11:
+      ManagerMenu::itemHp = 1;
+      break;
+    case 12:
+      ManagerMenu::itemAtk = 1;
+      break;
     default:
       // The owners of the other rewards pay them through their own screens.
-      engine::Log::Info("rewarded video: no payer for reward kind " + std::to_string(kind) + " in this scene");
+      engine::Log::Info("rewarded video: no payer for reward kind " + std::to_string(kind) +
+                        " in this scene");
       break;
   }
 }

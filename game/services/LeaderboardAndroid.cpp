@@ -14,6 +14,8 @@ void LeaderboardAndroid::OnCreate() {
   world().DontDestroyOnLoad(&gameObject());
 }
 
-void LeaderboardAndroid::ShowLeaderboardsUI() { world().Get<engine::Services>().gameServices().ShowLeaderboardUI(); }
+void LeaderboardAndroid::ShowLeaderboardsUI() {
+  world().Get<engine::Services>().gameServices().ShowLeaderboardUI();
+}
 
 }  // namespace game

@@ -73,8 +73,10 @@ void MusicManager::ApplySavedSwitches() {
 
 void MusicManager::Bg_Menu(int type) {
   if (!bg_Menu) return;
-  if (type == 1) bg_Menu->Play();
-  else bg_Menu->Stop();
+  if (type == 1)
+    bg_Menu->Play();
+  else
+    bg_Menu->Stop();
 }
 
 void MusicManager::Bg_Map1(int type) {
@@ -91,9 +93,13 @@ void MusicManager::Bg_Map1(int type) {
   if (auto& track = bg_Map_Menu[n - 1]) track->Play();
 }
 
-void MusicManager::Set_Sound_Audio(bool on) { world().Get<engine::Audio>().SetSwitch(engine::AudioKind::Effect, on); }
+void MusicManager::Set_Sound_Audio(bool on) {
+  world().Get<engine::Audio>().SetSwitch(engine::AudioKind::Effect, on);
+}
 
-void MusicManager::Set_Music_Audio(bool on) { world().Get<engine::Audio>().SetSwitch(engine::AudioKind::Music, on); }
+void MusicManager::Set_Music_Audio(bool on) {
+  world().Get<engine::Audio>().SetSwitch(engine::AudioKind::Music, on);
+}
 
 void MusicManager::Set_Event_Menu() {
   if (isFirstMenu) return;

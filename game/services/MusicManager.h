@@ -16,6 +16,7 @@ namespace game {
 
 // The catalogue. Fixed sounds play one clip; round-robin sounds play from a list of clips. Each entry:
 // the operation, then the clip field (or list) it plays.
+// clang-format off
 #define GAME_FIXED_SOUNDS(X)                                                                                   \
   X(Click, click) X(Back, back) X(Show_ThongBao, show_ThongBao) X(SelectBattle, selectBattle)                  \
   X(Upgrade_Hero, upgrade_Hero) X(MacDo, macDo) X(ThaoDo, thaoDo) X(Select_Item, select_Item)                  \
@@ -43,6 +44,7 @@ namespace game {
   X(C9_DamChan, c9_DamChan) X(C9_TichNangLuong, c9_TichNangLuong) X(C9_DiChuyen, c9_DiChuyen)                  \
   X(C9_Die, c9_Die) X(C10_atk1, c10_atk1) X(C10_atk2, c10_atk2) X(C10_atk3, c10_atk3)                          \
   X(C10_CamKiem, c10_CamKiem) X(C10_DiChuyen, c10_DiChuyen) X(C10_Hurt, c10_Hurt)
+// clang-format on
 
 class MusicManager : public engine::Behaviour {
  public:
@@ -65,7 +67,9 @@ class MusicManager : public engine::Behaviour {
   engine::Ref<engine::AudioSource> sound;
 
   /// The clips of a sound: one for a fixed sound, the list for a round-robin one.
-  void SetClips(Snd s, std::vector<std::string> clips) { catalogue_[static_cast<int>(s)].clips = std::move(clips); }
+  void SetClips(Snd s, std::vector<std::string> clips) {
+    catalogue_[static_cast<int>(s)].clips = std::move(clips);
+  }
   const std::vector<std::string>& Clips(Snd s) const { return catalogue_[static_cast<int>(s)].clips; }
   /// The name of a sound's operation and of its clip field.
   static const char* OperationName(Snd s);

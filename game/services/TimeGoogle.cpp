@@ -33,9 +33,13 @@ int TimeGoogle::CalculateDay(int day, int month, int year) {
   return day + kBefore[m - 1] + (m >= 3 && leap ? 1 : 0);
 }
 
-int TimeGoogle::DateNumber(int day, int month, int year) { return year * 1000 + CalculateDay(day, month, year); }
+int TimeGoogle::DateNumber(int day, int month, int year) {
+  return year * 1000 + CalculateDay(day, month, year);
+}
 
-int TimeGoogle::DateNumber(const engine::DateTime& date) { return DateNumber(date.day, date.month, date.year); }
+int TimeGoogle::DateNumber(const engine::DateTime& date) {
+  return DateNumber(date.day, date.month, date.year);
+}
 
 void TimeGoogle::OnStart() { GetDay(); }
 

@@ -20,15 +20,19 @@ int32_t SaturatingAdd(int32_t a, int64_t b) {
   return static_cast<int32_t>(sum);
 }
 
-int Positive(int64_t v) { return v > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(v); }
+int Positive(int64_t v) {
+  return v > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(v);
+}
 
 }  // namespace
 
 void TrackingManager::CalculateCoin(int add, bool pushFireBase) {
   if (add == 0) return;
   if (pushFireBase && instance) {
-    if (add > 0) instance->EVENT_SUM_CURRENCY_SYSTEM(add, 0, 0, 0);
-    else instance->EVENT_SUM_CURRENCY_SYSTEM(0, Positive(-int64_t{add}), 0, 0);
+    if (add > 0)
+      instance->EVENT_SUM_CURRENCY_SYSTEM(add, 0, 0, 0);
+    else
+      instance->EVENT_SUM_CURRENCY_SYSTEM(0, Positive(-int64_t{add}), 0, 0);
   }
   engine::Prefs& prefs = PlayerPrefs();
   prefs.SetInt("Coin", SaturatingAdd(prefs.GetInt("Coin"), add));
@@ -37,8 +41,10 @@ void TrackingManager::CalculateCoin(int add, bool pushFireBase) {
 void TrackingManager::CalculateGem(int add) {
   if (add == 0) return;
   if (instance) {
-    if (add > 0) instance->EVENT_SUM_CURRENCY_SYSTEM(0, 0, add, 0);
-    else instance->EVENT_SUM_CURRENCY_SYSTEM(0, 0, 0, Positive(-int64_t{add}));
+    if (add > 0)
+      instance->EVENT_SUM_CURRENCY_SYSTEM(0, 0, add, 0);
+    else
+      instance->EVENT_SUM_CURRENCY_SYSTEM(0, 0, 0, Positive(-int64_t{add}));
   }
   engine::Prefs& prefs = PlayerPrefs();
   prefs.SetInt("DoLa", SaturatingAdd(prefs.GetInt("DoLa"), add));
@@ -47,8 +53,10 @@ void TrackingManager::CalculateGem(int add) {
 std::string TrackingManager::Normalize(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
-    if (c == ' ' || c == '%' || c == '+') c = '_';
-    else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c == ' ' || c == '%' || c == '+')
+      c = '_';
+    else if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
   }
   return out;
 }
@@ -179,7 +187,8 @@ void TrackingManager::EVENT_SELECT_LEVEL_SCREEN(int level) {
   Send("select_level_screen");
 }
 
-void TrackingManager::EVENT_LEVELS_CAMPAGIN(int mode, int level, bool play, bool lose, bool win, bool revive) {
+void TrackingManager::EVENT_LEVELS_CAMPAGIN(int mode, int level, bool play, bool lose, bool win,
+                                            bool revive) {
   convertLevel = TwoDigits(level);
   std::string value = "mode_" + std::to_string(mode) + "_level_" + convertLevel;
   auto one = [&](bool flag, const char* name) {
@@ -203,7 +212,8 @@ void TrackingManager::EVENT_HERO_USING(const std::string& hero_using_weapon, int
 
 void TrackingManager::EVENT_WIN_LOSE_REVIVE_PAUSE_POPUP(const std::string& pause_popup,
                                                         const std::string& revive_poup,
-                                                        const std::string& lose_popup, const std::string& win_popup) {
+                                                        const std::string& lose_popup,
+                                                        const std::string& win_popup) {
   const char* op = "EVENT_WIN_LOSE_REVIVE_PAUSE_POPUP";
   Begin();
   AddString(op, "pause_popup", pause_popup);

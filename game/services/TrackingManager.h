@@ -29,15 +29,19 @@ class TrackingManager : public engine::Behaviour {
   void EVENT_SUM_CURRENCY_SYSTEM(int sum_coin_addition, int sum_coin_subtraction, int sum_diamond_addition,
                                  int sum_diamond_subtraction);
   void EVENT_MAIN_SCREEN(const std::string& name);
-  void EVENT_SETTING_PROFILE_POPUPS_INMAIN(const std::string& profile_user_popup, const std::string& setting_popup);
+  void EVENT_SETTING_PROFILE_POPUPS_INMAIN(const std::string& profile_user_popup,
+                                           const std::string& setting_popup);
   void EVENT_ADS_ALL_GAME(const std::string& click_ads);
   void EVENT_ADS_ALL_GAME_COMPLETE(const std::string& click_ads);
-  void EVENT_FEATURE_GIFT_POPUP_INMAIN(const std::string& lucky_wheel_popup, const std::string& speacial_box_popup,
-                                       const std::string& gift_popup);
-  void EVENT_SHOP_CHARACTER_POPUP_MAIN(const std::string& click_name_tab, const std::string& click_buy_nameitem,
-                                       const std::string& click_ads_stamina, const std::string& click_ads_coins,
+  void EVENT_FEATURE_GIFT_POPUP_INMAIN(const std::string& lucky_wheel_popup,
+                                       const std::string& speacial_box_popup, const std::string& gift_popup);
+  void EVENT_SHOP_CHARACTER_POPUP_MAIN(const std::string& click_name_tab,
+                                       const std::string& click_buy_nameitem,
+                                       const std::string& click_ads_stamina,
+                                       const std::string& click_ads_coins,
                                        const std::string& click_equiped_equipment_name);
-  void EVENT_BLACKSMITH_POPUP_MAIN(const std::string& click_upgrade_hero, const std::string& click_upgrade_nameskill,
+  void EVENT_BLACKSMITH_POPUP_MAIN(const std::string& click_upgrade_hero,
+                                   const std::string& click_upgrade_nameskill,
                                    const std::string& click_upgrade_item);
   void EVENT_SELECT_LEVEL_SCREEN(int level);
   /// One "levels_campagin" event per true flag, in the order play, lose, win, revive.

@@ -28,9 +28,12 @@ class CurrencyTest : public ::testing::Test {
       menu->dPlayer = menutest::LevelTable();
       menu->managerTreeSkill = tree;
       for (int i = 0; i < 6; ++i) {
-        menu->coinTexts[i] = world.CreateObject("coin" + std::to_string(i), obj)->AddComponent<engine::Text>();
-        menu->dolaTexts[i] = world.CreateObject("dola" + std::to_string(i), obj)->AddComponent<engine::Text>();
-        menu->staminaTexts[i] = world.CreateObject("sta" + std::to_string(i), obj)->AddComponent<engine::Text>();
+        menu->coinTexts[i] =
+            world.CreateObject("coin" + std::to_string(i), obj)->AddComponent<engine::Text>();
+        menu->dolaTexts[i] =
+            world.CreateObject("dola" + std::to_string(i), obj)->AddComponent<engine::Text>();
+        menu->staminaTexts[i] =
+            world.CreateObject("sta" + std::to_string(i), obj)->AddComponent<engine::Text>();
       }
       menu->textLevelHero = world.CreateObject("lv", obj)->AddComponent<engine::Text>();
       menu->textLevel_Inventory = world.CreateObject("lvInv", obj)->AddComponent<engine::Text>();
@@ -72,7 +75,8 @@ TEST_F(CurrencyTest, EarningCoinsDoublesWithTheBoostThenAddsTheTruncatedShare) {
     EXPECT_EQ(upgrade->checks, checks + 1);
     if (c.credited > 0) {
       ASSERT_EQ(Sums().size(), sums + 1);
-      EXPECT_EQ(Sums().back().parameters, (std::vector<AnalyticsParameter>{{"sum_coin_addition", c.credited}}));
+      EXPECT_EQ(Sums().back().parameters,
+                (std::vector<AnalyticsParameter>{{"sum_coin_addition", c.credited}}));
     } else {
       EXPECT_EQ(Sums().size(), sums);
     }

@@ -238,7 +238,8 @@ TEST_F(MenuSceneTest, PanelsOpenAndCloseWithTheirSoundsAndEvents) {
     EXPECT_TRUE(Shown(menu().*c.panel));
     auto events = menutest::Events(world, "main_screen");
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back().parameters, (std::vector<engine::AnalyticsParameter>{{"click_on_main", c.event}}));
+    EXPECT_EQ(events.back().parameters,
+              (std::vector<engine::AnalyticsParameter>{{"click_on_main", c.event}}));
     Press(c.back);
     EXPECT_FALSE(Shown(menu().*c.panel));
     EXPECT_TRUE(Shown(menu().startPanel));
@@ -267,7 +268,8 @@ TEST_F(MenuSceneTest, DifficultyTabsFollowTheUnlockChain) {
   };
   for (Case c : {Case{15, 1, 2, 1, 0}, Case{16, 20, 2, 2, 15}, Case{60, 20, 2, 2, 20}, Case{60, 15, 3, 1, 0},
                  Case{60, 16, 3, 3, 3}}) {
-    SCOPED_TRACE(testing::Message() << "Unlock1 " << c.unlock1 << " Unlock2 " << c.unlock2 << " tab " << c.tab);
+    SCOPED_TRACE(testing::Message() << "Unlock1 " << c.unlock1 << " Unlock2 " << c.unlock2 << " tab "
+                                    << c.tab);
     prefs().SetInt("Mode", 1);
     prefs().SetInt("Unlock1", c.unlock1);
     prefs().SetInt("Unlock2", c.unlock2);
@@ -278,7 +280,10 @@ TEST_F(MenuSceneTest, DifficultyTabsFollowTheUnlockChain) {
     for (int n = 1; n <= 60; ++n) EXPECT_EQ(LooksOpen(n), n <= c.lastOpen) << "level " << n;
     // A locked difficulty still shows its map, while the title and the mark stay those chosen before.
     EXPECT_TRUE(menu().maps[c.tab - 1]->activeSelf());
-    EXPECT_TRUE((c.modeAfter == 1 ? menu().obj_E : c.modeAfter == 2 ? menu().obj_N : menu().obj_H)->activeSelf());
+    EXPECT_TRUE((c.modeAfter == 1   ? menu().obj_E
+                 : c.modeAfter == 2 ? menu().obj_N
+                                    : menu().obj_H)
+                    ->activeSelf());
   }
 }
 
@@ -314,6 +319,16 @@ TEST_F(MenuSceneTest, ALevelShownLockedCannotBeChosen) {
   menu().Btn_Mode(2);
   menu().LoadLevel(label(3));
   EXPECT_EQ(prefs().GetInt("LevelChoose"), 5);
+}
+
+TEST_F(MenuSceneTest, EveryLevelLabelReadsBackAsItsLevel) {
+  prefs().SetInt("Unlock1", 60);
+  menu().Btn_Mode(1);
+  for (int n = 1; n <= 60; ++n) {
+    const GameObject* frame = menu().Obj_Level[n - 1]->parent()->children()[2].get();
+    menu().LoadLevel(frame->children()[0]->GetComponent<engine::Text>());
+    EXPECT_EQ(prefs().GetInt("LevelChoose"), n);
+  }
 }
 
 TEST_F(MenuSceneTest, StarsShowHowManyWereEarnedWhicheverTheyAre) {
@@ -369,7 +384,8 @@ TEST_F(MenuSceneTest, ASceneWithoutItsPartsIsRefusedWithTheirNames) {
   ManagerMenu bare;
   std::vector<std::string> problems = bare.CheckStructure();
   ASSERT_FALSE(problems.empty());
-  EXPECT_NE(std::find(problems.begin(), problems.end(), "ManagerMenu.objLoadScence is not set"), problems.end());
+  EXPECT_NE(std::find(problems.begin(), problems.end(), "ManagerMenu.objLoadScence is not set"),
+            problems.end());
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "game/menu/SavedKeys.h"
 #include "game/services/TimeGoogle.h"
 
-using engine::PrefType;
 using engine::Prefs;
+using engine::PrefType;
 using game::ManagerMenu;
 
 namespace {
@@ -72,9 +72,12 @@ TEST_F(SavedStateTest, TableEntriesHaveValuesOfTheirTypeAndNoKeyTwice) {
     EXPECT_TRUE(seen.insert(k.key).second) << k.key;
     auto matches = [&](const game::SavedKey::Value& v) {
       switch (k.type) {
-        case PrefType::kInt: return std::holds_alternative<int>(v);
-        case PrefType::kFloat: return std::holds_alternative<float>(v);
-        case PrefType::kString: return std::holds_alternative<std::string>(v);
+        case PrefType::kInt:
+          return std::holds_alternative<int>(v);
+        case PrefType::kFloat:
+          return std::holds_alternative<float>(v);
+        case PrefType::kString:
+          return std::holds_alternative<std::string>(v);
       }
       return false;
     };
@@ -110,15 +113,46 @@ TEST_F(SavedStateTest, FreshStoreGetsEveryFirstRunAndEveryStartKey) {
     int value;
   };
   // After the first start: the mission-day reset turned the gift day 0 into 1 and claimed 1 into 0.
-  for (IntCase c : std::initializer_list<IntCase>{
-           {"Coin", 1000}, {"DoLa", 100}, {"Stamina", 100}, {"LevelHero", 0}, {"HpUpgrade", 1},
-           {"Unlock1", 1}, {"Unlock2", 1}, {"Unlock3", 1}, {"Mode", 1}, {"LevelChoose", 0}, {"SaveDir", 0},
-           {"elo", 1}, {"turnpvp", 3}, {"totalturnpvp", 3}, {"dailygift", 1}, {"claimdailygift", 0},
-           {"TypeVideo", 1}, {"ItemVideo", 1}, {"Tutorial1", 1}, {"Tutorial2", 0}, {"Tutorial3", 6}, {"Sfx", 1},
-           {"Mfx", 1}, {"KiemTrang1", 1}, {"KiemTrang2", 0}, {"HammerLuc10", 0}, {"KinhBac7", 0},
-           {"TypeVuKhiHero", 1}, {"LevelVuKhiHero", 1}, {"TypeSmallVuKhiHero", 1}, {"Lam_TamGiac", 1},
-           {"Luc_TamGiac", 1}, {"Star130", 0}, {"3Star330", 0}, {"Mission_Check", 1}, {"stage20", 0},
-           {"Get_Day_First", 1}, {"AmountVideoWheel", 5}, {"AmountVideoCoin", 5}, {"AmountVideoStamina", 5}})
+  for (IntCase c : std::initializer_list<IntCase>{{"Coin", 1000},
+                                                  {"DoLa", 100},
+                                                  {"Stamina", 100},
+                                                  {"LevelHero", 0},
+                                                  {"HpUpgrade", 1},
+                                                  {"Unlock1", 1},
+                                                  {"Unlock2", 1},
+                                                  {"Unlock3", 1},
+                                                  {"Mode", 1},
+                                                  {"LevelChoose", 0},
+                                                  {"SaveDir", 0},
+                                                  {"elo", 1},
+                                                  {"turnpvp", 3},
+                                                  {"totalturnpvp", 3},
+                                                  {"dailygift", 1},
+                                                  {"claimdailygift", 0},
+                                                  {"TypeVideo", 1},
+                                                  {"ItemVideo", 1},
+                                                  {"Tutorial1", 1},
+                                                  {"Tutorial2", 0},
+                                                  {"Tutorial3", 6},
+                                                  {"Sfx", 1},
+                                                  {"Mfx", 1},
+                                                  {"KiemTrang1", 1},
+                                                  {"KiemTrang2", 0},
+                                                  {"HammerLuc10", 0},
+                                                  {"KinhBac7", 0},
+                                                  {"TypeVuKhiHero", 1},
+                                                  {"LevelVuKhiHero", 1},
+                                                  {"TypeSmallVuKhiHero", 1},
+                                                  {"Lam_TamGiac", 1},
+                                                  {"Luc_TamGiac", 1},
+                                                  {"Star130", 0},
+                                                  {"3Star330", 0},
+                                                  {"Mission_Check", 1},
+                                                  {"stage20", 0},
+                                                  {"Get_Day_First", 1},
+                                                  {"AmountVideoWheel", 5},
+                                                  {"AmountVideoCoin", 5},
+                                                  {"AmountVideoStamina", 5}})
     EXPECT_EQ(prefs().GetInt(c.key), c.value) << c.key;
   EXPECT_EQ(prefs().GetString("username"), "Quillbrook");
   EXPECT_EQ(prefs().GetString("Name"), "");

@@ -12,10 +12,11 @@ namespace {
 TEST(DayCounter, CalculateDayCountsTheDaysOfTheGregorianYear) {
   struct Case {
     int day, month, year, expected;
-  } cases[] = {{31, 8, 2026, 243}, {1, 9, 2026, 244}, {29, 2, 2028, 60}, {1, 3, 2028, 61},
-               {31, 12, 2028, 366}, {1, 1, 2029, 1}, {1, 3, 2100, 60},  {1, 3, 2000, 61}};
+  } cases[] = {{31, 8, 2026, 243},  {1, 9, 2026, 244}, {29, 2, 2028, 60}, {1, 3, 2028, 61},
+               {31, 12, 2028, 366}, {1, 1, 2029, 1},   {1, 3, 2100, 60},  {1, 3, 2000, 61}};
   for (const Case& c : cases)
-    EXPECT_EQ(TimeGoogle::CalculateDay(c.day, c.month, c.year), c.expected) << c.day << "." << c.month << "." << c.year;
+    EXPECT_EQ(TimeGoogle::CalculateDay(c.day, c.month, c.year), c.expected)
+        << c.day << "." << c.month << "." << c.year;
   // Whole dates differ across years even on the same day of the year.
   EXPECT_NE(TimeGoogle::DateNumber(5, 3, 2026), TimeGoogle::DateNumber(5, 3, 2027));
 }

@@ -81,7 +81,8 @@ TEST_F(MusicManagerTest, FixedAndNumberedSoundsPlayTheirOwnClips) {
   facade->Punch(6);
   facade->Skill_Gay(2);
   facade->Skill_Punch(1);
-  EXPECT_EQ(Played(), (std::vector<std::string>{"click", "victory", "sword_3", "punch_6", "skill2_Gay", "skill_Punch1"}));
+  EXPECT_EQ(Played(), (std::vector<std::string>{"click", "victory", "sword_3", "punch_6", "skill2_Gay",
+                                                "skill_Punch1"}));
   facade->Sword(0);
   facade->Sword(6);
   facade->Hammer(5);
@@ -121,8 +122,10 @@ TEST_F(MusicManagerTest, SwitchesSilenceEverySourceOfTheirKindInEveryScene) {
   // A music or effect source of a later scene starts silent too.
   facade->Set_Sound_Audio(false);
   world.Build([&] {
-    auto* loop = world.CreateObject("enemyLoop")->AddComponent<AudioSource>("loop_c4", AudioKind::Effect, true);
-    auto* track = world.CreateObject("otherTrack")->AddComponent<AudioSource>("other", AudioKind::Music, true);
+    auto* loop =
+        world.CreateObject("enemyLoop")->AddComponent<AudioSource>("loop_c4", AudioKind::Effect, true);
+    auto* track =
+        world.CreateObject("otherTrack")->AddComponent<AudioSource>("other", AudioKind::Music, true);
     loop->Play();
     track->Play();
   });

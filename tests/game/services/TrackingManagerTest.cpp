@@ -15,7 +15,9 @@ class TrackingManagerTest : public ::testing::Test {
   void SetUp() override {
     world.Build([&] { facade = world.CreateObject("TrackingManager")->AddComponent<TrackingManager>(); });
   }
-  std::vector<engine::AnalyticsEvent> Events(const std::string& name = "") { return menutest::Events(world, name); }
+  std::vector<engine::AnalyticsEvent> Events(const std::string& name = "") {
+    return menutest::Events(world, name);
+  }
   std::vector<AnalyticsParameter> Only(const std::string& name) {
     auto events = Events(name);
     EXPECT_EQ(events.size(), 1u) << name;
@@ -31,8 +33,9 @@ TEST(TrackingValues, NormalizeCutsAtSpacesPercentAndPlusAndLowerCases) {
   struct Case {
     const char* in;
     const char* out;
-  } cases[] = {{"Long Sword", "long_sword"}, {"a  b", "a__b"},  {"50% OFF", "50__off"},
-               {"x+y", "x_y"},               {" Lead", "_lead"}, {"click_ads_shop", "click_ads_shop"}};
+  } cases[] = {{"Long Sword", "long_sword"}, {"a  b", "a__b"},
+               {"50% OFF", "50__off"},       {"x+y", "x_y"},
+               {" Lead", "_lead"},           {"click_ads_shop", "click_ads_shop"}};
   for (const Case& c : cases) EXPECT_EQ(TrackingManager::Normalize(c.in), c.out) << c.in;
   EXPECT_EQ(TrackingManager::TwoDigits(7), "07");
   EXPECT_EQ(TrackingManager::TwoDigits(12), "12");
@@ -106,14 +109,16 @@ TEST_F(TrackingManagerTest, WithoutAFacadeTheBalanceStillChanges) {
 
 TEST_F(TrackingManagerTest, MainScreenOnlyLowerCasesWhileOtherStringsAreNormalised) {
   facade->EVENT_MAIN_SCREEN("click_Social network");
-  EXPECT_EQ(Only("main_screen"), (std::vector<AnalyticsParameter>{{"click_on_main", "click_social network"}}));
+  EXPECT_EQ(Only("main_screen"),
+            (std::vector<AnalyticsParameter>{{"click_on_main", "click_social network"}}));
   facade->EVENT_SETTING_PROFILE_POPUPS_INMAIN("", "click_Social network");
   EXPECT_EQ(Only("setting_profile_popups_inmain"),
             (std::vector<AnalyticsParameter>{{"setting_popup", "click_social_network"}}));
 }
 
 TEST_F(TrackingManagerTest, EventsCarryOnlyTheirOwnGivenParameters) {
-  facade->EVENT_SHOP_CHARACTER_POPUP_MAIN("click_item_tab", "", "click_ads_stamina", "", "click_equiped_Long Sword");
+  facade->EVENT_SHOP_CHARACTER_POPUP_MAIN("click_item_tab", "", "click_ads_stamina", "",
+                                          "click_equiped_Long Sword");
   EXPECT_EQ(Only("shop_character_popup_main"),
             (std::vector<AnalyticsParameter>{{"shop_popup_main", "click_item_tab"},
                                              {"shop_popup_main", "click_ads_stamina"},
@@ -127,8 +132,9 @@ TEST_F(TrackingManagerTest, EventsCarryOnlyTheirOwnGivenParameters) {
   EXPECT_TRUE(Only("win_lose_revive_pause_popup").empty());
   // The equipped weapon is the weapon of the next hero-using event.
   facade->EVENT_HERO_USING(TrackingManager::nameWeapon, 12);
-  EXPECT_EQ(Only("hero_using"), (std::vector<AnalyticsParameter>{{"hero_using_weapon", "click_equiped_long_sword"},
-                                                                   {"hero_level", "hero_level_12"}}));
+  EXPECT_EQ(Only("hero_using"),
+            (std::vector<AnalyticsParameter>{{"hero_using_weapon", "click_equiped_long_sword"},
+                                             {"hero_level", "hero_level_12"}}));
 }
 
 TEST_F(TrackingManagerTest, LevelsAreWrittenWithTwoDigits) {
@@ -143,7 +149,7 @@ TEST_F(TrackingManagerTest, LevelsAreWrittenWithTwoDigits) {
 
   facade->EVENT_LEVELS_SURVIVAL(1, 0, 0, 3);
   EXPECT_EQ(Only("levels_survival"), (std::vector<AnalyticsParameter>{{"play_level", "play_level_01"},
-                                                                        {"revive", "revive_level_03"}}));
+                                                                      {"revive", "revive_level_03"}}));
 }
 
 TEST_F(TrackingManagerTest, CampaignLevelsSendOneEventPerFlagInTheirOrder) {
