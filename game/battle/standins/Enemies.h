@@ -81,7 +81,7 @@ class MiniBoss1 : public StandInEnemyOf<&ManagerCanvas::dA9> {};
 namespace game {
 class BossMap1 : public StandInEnemyOf<&ManagerCanvas::dA10> {
  public:
-  static engine::Ref<BossMap1> Instance;
+  static inline engine::Ref<BossMap1> Instance;
   void OnCreate() override { Instance = this; }
 };
 }  // namespace game
@@ -165,7 +165,7 @@ class EnemyC9 : public StandInEnemyOf<&ManagerCanvas::dC9> {};
 namespace game {
 class EnemyC10 : public StandInEnemyOf<&ManagerCanvas::dC10> {
  public:
-  static engine::Ref<EnemyC10> Instance;
+  static inline engine::Ref<EnemyC10> Instance;
   void OnCreate() override { Instance = this; }
 };
 }  // namespace game

@@ -12,14 +12,18 @@ namespace game {
 class ManagerMenu {
  public:
   /// The fight's mode: 0 campaign, 1 survival, 2 PvP. Lives for the whole run.
-  static int typeMode;
-  static int itemDef, itemHp, itemAtk;
-  static int betGem;
-  static std::string nameEnemyAI;
-  static int level_PvP;
-  static int avatar_PvP;
-  static bool openfirst;
-  static std::array<std::string, 20> MILESSURVIVAL;
+  static inline int typeMode = 0;
+  static inline int itemDef = 0, itemHp = 0, itemAtk = 0;
+  static inline int betGem = 0;
+  static inline std::string nameEnemyAI;
+  static inline int level_PvP = 0;
+  static inline int avatar_PvP = 0;
+  static inline bool openfirst = false;
+  static inline const std::array<std::string, 20> MILESSURVIVAL = [] {
+    std::array<std::string, 20> keys;
+    for (size_t i = 0; i < keys.size(); ++i) keys[i] = "stage" + std::to_string(i + 1);
+    return keys;
+  }();
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@ namespace game {
 
 class MoveShadow : public engine::Behaviour {
  public:
-  static engine::Ref<MoveShadow> Instance;
+  static inline engine::Ref<MoveShadow> Instance;
   /// The object the shadow follows (the hero).
   engine::Ref<engine::GameObject> transTarget;
   void OnCreate() override { Instance = this; }

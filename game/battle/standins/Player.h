@@ -1,12 +1,20 @@
 #pragma once
 // The hero as the battle calls it. Stand-in until the hero lands in game/hero/; then this header
-// forwards to the real Player. The stand-in walks, answers the battle's calls, and can play by
-// itself (AutoPlay) so that a level runs from the first area to the victory headless.
+// forwards to the real Player. Defined in this header only, so that objects built before the real
+// hero arrived never clash with it at link time. The stand-in walks, answers the battle's calls, and
+// can play by itself (AutoPlay) so that a level runs from the first area to the victory headless.
 #if __has_include("game/hero/Player.h")
 #include "game/hero/Player.h"
 #else
+#include <cmath>
+#include <limits>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/battle/CameraController.h"
+#include "game/battle/ManagerWave.h"
+#include "game/battle/standins/StandInEnemy.h"
 #include "game/data/HeroData.h"
 
 namespace game {
@@ -14,7 +22,7 @@ namespace game {
 class Player : public engine::Behaviour {
  public:
   /// The hero of the running battle; set when the hero object is created.
-  static engine::Ref<Player> Instance;
+  static inline engine::Ref<Player> Instance;
 
   bool isMove = false;
   float speedMove = 4;
@@ -59,9 +67,88 @@ class Player : public engine::Behaviour {
   void Face(float dir);
   /// Kills the nearest live stand-in enemy within reach; true when one was struck.
   bool Strike();
+  static constexpr float kReach = 1.6f;
+  static constexpr float kStrikeInterval = 0.4f;
   bool autoPlay_ = false;
   float strikeTimer_ = 0;
 };
+
+
+inline void Player::OnCreate() {
+  Instance = this;
+  if (!transBodyPlayer) transBodyPlayer = &transform();
+}
+
+inline void Player::Face(float dir) {
+  if (!transBodyPlayer) return;
+  engine::Vec3 s = transBodyPlayer->localScale();
+  transBodyPlayer->SetLocalScale({dir < 0 ? -1.f : 1.f, s.y, s.z});
+}
+
+inline void Player::RightControlDown() {
+  if (lockControl) return;
+  Face(1);
+  isMove = true;
+}
+inline void Player::RightControlUp() { isMove = false; }
+inline void Player::LerpControlDown() {
+  if (lockControl) return;
+  Face(-1);
+  isMove = true;
+}
+inline void Player::LerpControlUp() { isMove = false; }
+
+inline void Player::AttackPlayerDown() {
+  isDownBtn = true;
+  if (!lockControl) Strike();
+}
+
+inline bool Player::Strike() {
+  ManagerWave* wave = ManagerWave::Instance.get();
+  if (!wave || !wave->spawn) return false;
+  StandInEnemy* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  float x = transform().position().x;
+  for (auto& child : wave->spawn->children()) {
+    if (!child->activeInHierarchy()) continue;
+    auto* enemy = child->GetComponent<StandInEnemy>();
+    if (!enemy || enemy->isDead) continue;
+    float d = std::fabs(child->transform().position().x - x);
+    if (d <= kReach && d < bestDistance) {
+      best = enemy;
+      bestDistance = d;
+    }
+  }
+  if (!best) return false;
+  best->Kill();
+  return true;
+}
+
+inline void Player::OnUpdate() {
+  float dt = engine::Time::deltaTime();
+  if (autoPlay_ && !lockControl) {
+    // Walk on while the camera travels or no enemy is near; strike what comes into reach.
+    strikeTimer_ -= dt;
+    bool struck = false;
+    if (strikeTimer_ <= 0) {
+      struck = Strike();
+      if (struck) strikeTimer_ = kStrikeInterval;
+    }
+    CameraController* cam = CameraController::Instance.get();
+    bool travelling = cam && cam->enabled();
+    if (!struck && travelling) {
+      Face(1);
+      isMove = true;
+    } else {
+      isMove = false;
+    }
+  }
+  if (isMove && !lockControl) {
+    float dir = transBodyPlayer && transBodyPlayer->localScale().x < 0 ? -1.f : 1.f;
+    engine::Vec3 p = transform().position();
+    transform().SetPosition({p.x + dir * speedMove * dt, p.y, p.z});
+  }
+}
 
 }  // namespace game
 #endif
