@@ -117,6 +117,9 @@ class MenuBuilder {
     menu_->coinTexts[slot] = Label(panel, "coin_Text_" + suffix, {180, 320}, {160, 40}, "0");
     menu_->dolaTexts[slot] = Label(panel, "dola_Text_" + suffix, {360, 320}, {160, 40}, "0");
     menu_->staminaTexts[slot] = Label(panel, "stamina_Text_" + suffix, {0, 320}, {160, 40}, "0");
+    Label(panel, "coinCaption", {180, 292}, {160, 20}, "coins", 14);
+    Label(panel, "dolaCaption", {360, 292}, {160, 20}, "gems", 14);
+    Label(panel, "staminaCaption", {0, 292}, {160, 20}, "stamina", 14);
     if (!plus) return;
     game::ButtonRef& coin = slot == 0   ? menu_->btn_Plus_Coin_Start
                             : slot == 1 ? menu_->btn_Plus_Coin_Inven
@@ -297,6 +300,9 @@ void MenuBuilder::CampaignMap(GameObject* canvas) {
   menu_->coin_Text_Menu = Label(info, "coin_Text_Menu", {-200, 160}, {180, 40}, "0");
   menu_->gemText_Menu = Label(info, "gemText_Menu", {0, 160}, {180, 40}, "0");
   menu_->exp_Text_Menu = Label(info, "exp_Text_Menu", {200, 160}, {180, 40}, "0");
+  Label(info, "coinCaption", {-200, 130}, {180, 20}, "coins", 14);
+  Label(info, "gemCaption", {0, 130}, {180, 20}, "gems", 14);
+  Label(info, "expCaption", {200, 130}, {180, 20}, "experience", 14);
   menu_->textS1 = Label(info, "textS1", {0, 80}, {700, 36}, "");
   menu_->textS2 = Label(info, "textS2", {0, 30}, {700, 36}, "");
   menu_->textS3 = Label(info, "textS3", {0, -20}, {700, 36}, "");
