@@ -11,7 +11,11 @@
 #include "app/Driver.h"
 #include "app/Window.h"
 #include "content/Content.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Render.h"
+#include "engine/ui/UI.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/device/Settings.h"
@@ -48,6 +52,11 @@ int Usage(const char* message) {
 
 void StartGame(engine::World& world, const std::string& scene) {
   world.Get<engine::StoreFlush>();
+  // The systems every scene uses exist before any hook runs.
+  world.Get<engine::InputSystem>();
+  world.Get<engine::UI>();
+  world.Get<engine::Audio>();
+  world.Get<engine::RenderSystem>();
   content::RegisterAll(world);
   if (!world.HasScene(scene)) throw std::runtime_error("no scene named '" + scene + "'");
   world.LoadSceneNow(scene);

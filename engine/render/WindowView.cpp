@@ -263,14 +263,15 @@ bool WindowView::Open(int width, int height) {
   return true;
 }
 
+// Sizes are in window units (what mouse events use); on a high-DPI screen the renderer is scaled.
 int WindowView::width() const {
   int w = 0, h = 0;
-  if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  if (impl_->window) SDL_GetWindowSize(impl_->window, &w, &h);
   return w;
 }
 int WindowView::height() const {
   int w = 0, h = 0;
-  if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  if (impl_->window) SDL_GetWindowSize(impl_->window, &w, &h);
   return h;
 }
 
@@ -301,7 +302,10 @@ bool WindowView::HandleEvent(const SDL_Event& e, World& world) {
       if (e.button.button == SDL_BUTTON_LEFT) ui.PointerUp({float(e.button.x), float(e.button.y)});
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.NotifyFocus(false);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        world.Get<InputSystem>().ReleaseAll();  // keys let go while away must not stay held
+        world.NotifyFocus(false);
+      }
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.NotifyFocus(true);
       break;
     default:
@@ -314,6 +318,9 @@ void WindowView::Draw(World& world) {
   Impl& m = *impl_;
   ++m.frame;
   int w = width(), h = height();
+  int ow = w, oh = h;
+  SDL_GetRendererOutputSize(m.renderer, &ow, &oh);
+  if (w > 0 && h > 0) SDL_RenderSetScale(m.renderer, float(ow) / w, float(oh) / h);
   world.Get<UI>().SetScreenSize(w, h);
   // The design view (1280 x 720) fitted into the window, centred.
   float fit = std::min(w / Camera::kDesignWidth, h / Camera::kDesignHeight);
@@ -333,7 +340,8 @@ void WindowView::Draw(World& world) {
 }
 
 bool WindowView::Screenshot(const std::string& path, std::string* error) {
-  int w = width(), h = height();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
   Image img;
   img.width = w;
   img.height = h;
