@@ -4,6 +4,7 @@
 // its damage intake, and frames of exactly 1/60 s.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,22 +39,30 @@ constexpr float kFrame = 1.f / 60;
 class RecordingEnemy : public game::EnemyScript {
  public:
   std::vector<std::string> calls;
+  /// Called with each call as it is written down.
+  std::function<void(const std::string&)> onCall;
   using EnemyScript::Die;
   using EnemyScript::SetAnimAttack;
   using EnemyScript::SetAnimRun;
-  void CompleteState() override { calls.push_back("CompleteState"); }
-  void SetAnimIdle() override { calls.push_back("SetAnimIdle"); }
-  void SetAnimRun() override { calls.push_back("SetAnimRun"); }
-  void SetAnimRun(int type) override { calls.push_back("SetAnimRun " + std::to_string(type)); }
-  void SetAnimAttack() override { calls.push_back("SetAnimAttack"); }
-  void SetAnimAttack(bool enb) override { calls.push_back(std::string("SetAnimAttack ") + (enb ? "true" : "false")); }
-  void SetAnimHit() override { calls.push_back("SetAnimHit"); }
-  void SetMoveHit(float timeDelay) override { calls.push_back("SetMoveHit " + std::to_string(timeDelay).substr(0, 3)); }
-  void HitAttack(int type) override { calls.push_back("HitAttack " + std::to_string(type)); }
-  void Die(int type) override { calls.push_back("Die " + std::to_string(type)); }
-  void Die() override { calls.push_back("Die"); }
-  void Dodon() override { calls.push_back("Dodon"); }
+  void CompleteState() override { Note("CompleteState"); }
+  void SetAnimIdle() override { Note("SetAnimIdle"); }
+  void SetAnimRun() override { Note("SetAnimRun"); }
+  void SetAnimRun(int type) override { Note("SetAnimRun " + std::to_string(type)); }
+  void SetAnimAttack() override { Note("SetAnimAttack"); }
+  void SetAnimAttack(bool enb) override { Note(std::string("SetAnimAttack ") + (enb ? "true" : "false")); }
+  void SetAnimHit() override { Note("SetAnimHit"); }
+  void SetMoveHit(float timeDelay) override { Note("SetMoveHit " + std::to_string(timeDelay).substr(0, 3)); }
+  void HitAttack(int type) override { Note("HitAttack " + std::to_string(type)); }
+  void Die(int type) override { Note("Die " + std::to_string(type)); }
+  void Die() override { Note("Die"); }
+  void Dodon() override { Note("Dodon"); }
   std::vector<std::string> Take() { return std::exchange(calls, {}); }
+
+ private:
+  void Note(std::string call) {
+    calls.push_back(call);
+    if (onCall) onCall(call);
+  }
 };
 
 class EnemyTest : public ::testing::Test {
