@@ -1,0 +1,296 @@
+// The hero's template "Prefab/Player": the body with its physics, the animator and its relay, the
+// health, the finisher view, the hit boxes of the five weapon families and the air boxes, the attack
+// anchors, the effect points and the pickup effects.
+//
+// Layout (local positions with the hero facing right; the feet at the root's origin):
+//   Player (tag "Player", layer "Player"): Rigidbody2D, body capsule box2D, circle cir2D, Animator
+//   "Hero", Player, SetKeyPlayer, HeathPlayer, FieldOfView
+//     Body (transBodyPlayer, flipped by facing): Renderer (mesh), SkeletonAnimation, HurtFlashEffect
+//       BoxAttack (transBoxAttack): objBox1..7, objSwordBox1..5, objChuy1..4, objGay1..7, objHammer1..4
+//       BoxAttackFly (transBoxAttackFly): objFlyPunch, objFlyKiem, objFlyChuy, objFlyGay, objFlyHammer
+//       trans_Attack_Box_Player; effect points of the combo ends
+//     grounder, grounderLock, the attack anchors, point_Bullet_Target, trans_Attack_Player,
+//     eff_Hit, the coin and gem effects, arrow, spHealing, MinusHeath
+#include "content/templates/PlayerTemplate.h"
+
+#include <filesystem>
+
+#include "content/Content.h"
+#include "content/scenes/GamePlay.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "game/hero/FieldOfView.h"
+#include "game/hero/HeathPlayer.h"
+#include "game/hero/JoyMove.h"
+#include "game/hero/MinusHeathPlayer.h"
+#include "game/hero/Player.h"
+#include "game/hero/SetKeyPlayer.h"
+#include "game/hero/TriggerAttackPlayer.h"
+#include "game/hero/standins/DisObj.h"
+#include "game/hero/standins/HurtFlashEffect.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using engine::World;
+
+namespace {
+
+constexpr float kHeroStartX = -9;
+
+GameObject* Child(GameObject* parent, const std::string& name, Vec3 local = {}) {
+  GameObject* o = World::Current().CreateObject(name, parent);
+  o->transform().SetLocalPosition(local);
+  return o;
+}
+
+engine::Renderer* Look(GameObject* o, Vec2 size, engine::RenderColor color, const std::string& sprite) {
+  auto* r = o->AddComponent<engine::Renderer>();
+  r->size = size;
+  r->color = color;
+  r->sprite = sprite;
+  return r;
+}
+
+/// A hit box: a trigger with a body of its own (so the hero's own handlers never see its contacts),
+/// hidden until a clip event shows it.
+GameObject* HitBox(GameObject* parent, const std::string& name, Vec2 offset, Vec2 size) {
+  GameObject* box = Child(parent, name);
+  box->tag = "BoxPlayerAttack";
+  box->layer = engine::Physics::NameToLayer("Default");
+  box->AddComponent<engine::Rigidbody2D>(engine::RigidbodyType2D::Kinematic);
+  box->AddComponent<engine::BoxCollider2D>(size, offset, true);
+  box->AddComponent<game::TriggerAttackPlayer>();
+  box->SetActive(false);
+  return box;
+}
+
+/// A self-hiding effect object, hidden until shown.
+GameObject* Effect(GameObject* parent, const std::string& name, Vec3 local, float seconds, Vec2 size,
+                   engine::RenderColor color) {
+  GameObject* o = Child(parent, name, local);
+  Look(o, size, color, name);
+  o->AddComponent<game::DisObj>()->time = seconds;
+  o->SetActive(false);
+  return o;
+}
+
+struct BoxShape {
+  Vec2 offset, size;
+};
+
+void BuildHitBoxes(game::Player& hero, GameObject* body) {
+  GameObject* boxes = Child(body, "BoxAttack");
+  hero.transBoxAttack = boxes;
+  hero.transTriggerAttack = boxes;
+  // Punch: short jabs; 6 and 7 are the two strikes of the last step.
+  game::Player::ObjRef* punch[] = {&hero.objBox1, &hero.objBox2, &hero.objBox3, &hero.objBox4,
+                                   &hero.objBox5, &hero.objBox6, &hero.objBox7};
+  const BoxShape punchShapes[] = {{{0.8f, 1.2f}, {1.0f, 0.7f}}, {{0.8f, 1.2f}, {1.0f, 0.7f}},
+                                  {{0.9f, 1.0f}, {1.1f, 0.8f}}, {{0.9f, 1.3f}, {1.1f, 0.8f}},
+                                  {{1.0f, 0.8f}, {1.2f, 1.0f}}, {{0.9f, 1.1f}, {1.2f, 1.0f}},
+                                  {{1.1f, 1.1f}, {1.5f, 1.4f}}};
+  for (int i = 0; i < 7; ++i)
+    *punch[i] = HitBox(boxes, "objBox" + std::to_string(i + 1), punchShapes[i].offset, punchShapes[i].size);
+  // Sword: long reach.
+  game::Player::ObjRef* sword[] = {&hero.objSwordBox1, &hero.objSwordBox2, &hero.objSwordBox3,
+                                   &hero.objSwordBox4, &hero.objSwordBox5};
+  for (int i = 0; i < 5; ++i)
+    *sword[i] =
+        HitBox(boxes, "objSwordBox" + std::to_string(i + 1), {1.1f, 1.1f}, {i == 4 ? 2.0f : 1.6f, 1.0f});
+  // Mace: wide and tall.
+  game::Player::ObjRef* mace[] = {&hero.objChuy1, &hero.objChuy2, &hero.objChuy3, &hero.objChuy4};
+  for (int i = 0; i < 4; ++i)
+    *mace[i] = HitBox(boxes, "objChuy" + std::to_string(i + 1), {1.0f, 1.0f}, {i == 3 ? 1.8f : 1.4f, 1.3f});
+  // Stick: the longest reach, thin; 6 and 7 are the two strikes of the last step.
+  game::Player::ObjRef* stick[] = {&hero.objGay1, &hero.objGay2, &hero.objGay3, &hero.objGay4,
+                                   &hero.objGay5, &hero.objGay6, &hero.objGay7};
+  for (int i = 0; i < 7; ++i)
+    *stick[i] = HitBox(boxes, "objGay" + std::to_string(i + 1), {1.3f, 1.0f}, {i >= 5 ? 2.2f : 1.8f, 0.8f});
+  // Hammer: heavy, the last blow hits the ground in front.
+  game::Player::ObjRef* hammer[] = {&hero.objHammer1, &hero.objHammer2, &hero.objHammer3, &hero.objHammer4};
+  for (int i = 0; i < 4; ++i)
+    *hammer[i] = HitBox(boxes, "objHammer" + std::to_string(i + 1), {1.1f, i == 3 ? 0.7f : 1.0f},
+                        {i == 3 ? 2.2f : 1.6f, 1.4f});
+
+  GameObject* fly = Child(body, "BoxAttackFly");
+  hero.transBoxAttackFly = fly;
+  hero.objFlyPunch = HitBox(fly, "objFlyPunch", {0.5f, 0.8f}, {1.3f, 1.3f});
+  hero.objFlyKiem = HitBox(fly, "objFlyKiem", {0.6f, 0.8f}, {1.8f, 1.5f});
+  hero.objFlyChuy = HitBox(fly, "objFlyChuy", {0.8f, 0.6f}, {1.5f, 1.2f});
+  hero.objFlyGay = HitBox(fly, "objFlyGay", {0.9f, 0.6f}, {1.9f, 0.9f});
+  hero.objFlyHammer = HitBox(fly, "objFlyHammer", {0.8f, 0.3f}, {1.8f, 1.4f});
+}
+
+void BuildHero(GameObject& root) {
+  const game::GameData& data = BattleGameData();
+  const int playerLayer = engine::Physics::NameToLayer("Player");
+  root.tag = "Player";
+  root.layer = playerLayer;
+  root.transform().SetPosition({kHeroStartX, 0.05f, 0});
+
+  auto* rb = root.AddComponent<engine::Rigidbody2D>();
+  rb->SetGravityScale(4);
+  rb->SetFreezeRotation(true);
+  auto* capsule = root.AddComponent<engine::CapsuleCollider2D>(
+      Vec2{0.8f, 1.8f}, engine::CapsuleDirection2D::Vertical, Vec2{0, 0.9f});
+  auto* circle = root.AddComponent<engine::CircleCollider2D>(0.35f, Vec2{0, 0.35f});
+  auto* anim = root.AddComponent<engine::Animator>("Hero");
+  auto* hero = root.AddComponent<game::Player>();
+  root.AddComponent<game::SetKeyPlayer>();
+  auto* health = root.AddComponent<game::HeathPlayer>();
+  auto* view = root.AddComponent<game::FieldOfView>();
+  view->viewRadius = 6;
+  view->targetMask = engine::Physics::GetMask({"Enemy"});
+
+  hero->rb = rb;
+  hero->box2D = capsule;
+  hero->cir2D = circle;
+  hero->animPlayer = anim;
+  hero->heathPlayer = health;
+  hero->fieldOfView = view;
+  hero->jumpVelocity = 18;
+  hero->radius = 0.2f;
+  hero->ground = engine::Physics::GetMask({"Ground"});
+  hero->radiusLock = 0.35f;
+  hero->groundLock = engine::Physics::GetMask({"Enemy"});
+  hero->dPlayer = data.dPlayer;
+  hero->dKiem = data.dKiem;
+  hero->dGay = data.dGay;
+  hero->dSongChuy = data.dSongChuy;
+  hero->dRiuBua = data.dRiuBua;
+  hero->inventoryData = data.inventory;
+  hero->dUpgradeHero = data.dUpgradeHero;
+  hero->info_Tree_Skill = data.info_Tree_Skill;
+  hero->ig_Punch = "ig_Punch";
+  hero->ig_Sword = "ig_Sword";
+  hero->ig_Chuy = "ig_Chuy";
+  hero->ig_Gay = "ig_Gay";
+  hero->ig_Hammer = "ig_Hammer";
+  hero->ig_Punch_1 = "ig_Punch_1";
+  hero->ig_Punch_2 = "ig_Punch_2";
+  hero->ig_Sword_1 = "ig_Sword_1";
+  hero->ig_Sword_2 = "ig_Sword_2";
+  hero->ig_Chuy_1 = "ig_Chuy_1";
+  hero->ig_Chuy_2 = "ig_Chuy_2";
+  hero->ig_Gay_1 = "ig_Gay_1";
+  hero->ig_Gay_2 = "ig_Gay_2";
+  hero->ig_Hammer_1 = "ig_Hammer_1";
+  hero->ig_Hammer_2 = "ig_Hammer_2";
+
+  // The body: drawn, skinned, flipped by facing. Hidden until the entrance shows it.
+  GameObject* body = Child(&root, "Body");
+  hero->transBodyPlayer = &body->transform();
+  engine::Renderer* mesh = Look(body, {0.9f, 1.9f}, {0.25f, 0.55f, 0.95f, 1}, "hero");
+  mesh->sortingLayerName = "Default";
+  mesh->SetEnabled(false);
+  hero->mesh = mesh;
+  auto* skeleton = body->AddComponent<engine::SkeletonAnimation>("HeroSkeleton");
+  skeleton->SetAnimation(0, "idle", true);
+  hero->skeletonAnimator = skeleton;
+  hero->SkeletonAnimator = skeleton;
+  health->hurtFlashEffect = body->AddComponent<game::HurtFlashEffect>();
+  BuildHitBoxes(*hero, body);
+  hero->trans_Attack_Box_Player = Child(body, "trans_Attack_Box_Player");
+  hero->pointEffectTrangEnd = Child(body, "pointEffectTrangEnd", {1.4f, 1.1f});
+  hero->pointEffect_End_Gay = Child(body, "pointEffect_End_Gay", {1.8f, 1.0f});
+  hero->pointEffect_End_Chuy = Child(body, "pointEffect_End_Chuy", {1.5f, 0.6f});
+  hero->pointEffect_End_Hammer = Child(body, "pointEffect_End_Hammer", {1.6f, 0.2f});
+
+  // Ground tests, anchors and points on the root (they do not flip).
+  hero->grounder = Child(&root, "grounder", {0, 0.05f});
+  hero->grounderLock = Child(&root, "grounderLock", {0, 0.9f});
+  hero->transAttackRight = Child(&root, "transAttackRight", {1.6f, 0});
+  hero->transAttackLerp = Child(&root, "transAttackLerp", {-1.6f, 0});
+  hero->transAttackRightFar = Child(&root, "transAttackRightFar", {5, 0});
+  hero->transAttackLerpFar = Child(&root, "transAttackLerpFar", {-5, 0});
+  hero->point_Bullet_Target = Child(&root, "point_Bullet_Target", {0, 1.2f});
+  hero->trans_Attack_Player = Child(&root, "trans_Attack_Player");
+
+  // Feedback effects.
+  hero->eff_Hit = Effect(&root, "eff_Hit", {0, 1.2f}, 0.3f, {0.6f, 0.6f}, {1, 0.9f, 0.3f, 1});
+  hero->Obj_Eff_Coin1 = Effect(&root, "Obj_Eff_Coin1", {0, 2.2f}, 0.6f, {0.5f, 0.5f}, {1, 0.85f, 0.1f, 1});
+  hero->Obj_Eff_Coin2 = Effect(&root, "Obj_Eff_Coin2", {0.3f, 2.4f}, 0.6f, {0.5f, 0.5f}, {1, 0.85f, 0.1f, 1});
+  hero->Obj_Eff_Gem1 = Effect(&root, "Obj_Eff_Gem1", {0, 2.2f}, 0.6f, {0.5f, 0.5f}, {0.4f, 0.9f, 1, 1});
+  hero->Obj_Eff_Gem2 = Effect(&root, "Obj_Eff_Gem2", {0.3f, 2.4f}, 0.6f, {0.5f, 0.5f}, {0.4f, 0.9f, 1, 1});
+  GameObject* arrow = Child(&root, "arrow", {0, 2.6f});
+  Look(arrow, {0.4f, 0.4f}, {1, 1, 0.2f, 1}, "arrow");
+  arrow->SetActive(false);
+  hero->arrow = arrow;
+  GameObject* healing = Child(&root, "spHealing", {0, 1});
+  hero->spHealing = healing->AddComponent<engine::SkeletonAnimation>("HeroSkeleton");
+  healing->SetActive(false);
+
+  // Damage over time.
+  GameObject* minus = Child(&root, "MinusHeath");
+  auto* minusHealth = minus->AddComponent<game::MinusHeathPlayer>();
+  minusHealth->heathPlayer = health;
+  health->minusHeathPlayer = minusHealth;
+  minus->SetActive(false);
+}
+
+engine::UIImage* PadImage(World& w, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                          engine::Color color) {
+  GameObject* o = w.CreateObject(name, parent);
+  auto* rect = o->AddComponent<engine::RectTransform>();
+  rect->SetSize(size);
+  rect->SetAnchoredPosition(pos);
+  auto* image = o->AddComponent<engine::UIImage>();
+  image->color = color;
+  return image;
+}
+
+}  // namespace
+
+void LoadHeroAnimation() {
+  static const bool loaded = [] {
+    std::filesystem::path dir = std::filesystem::path(ContentDir()) / "anim";
+    engine::RegisterAnimatorController(engine::LoadAnimatorController((dir / "hero.json").string()));
+    engine::RegisterSkeletonData(engine::LoadSkeletonData((dir / "hero_skeleton.json").string()));
+    return true;
+  }();
+  (void)loaded;
+}
+
+void RegisterHeroTemplate(World& world) {
+  LoadHeroAnimation();
+  world.RegisterTemplate("Prefab/Player", BuildHero);
+}
+
+GameObject* BuildJoyMove(World& w, GameObject* parent, float x, float y) {
+  // The pad takes the pointer over its whole background; the knob and the markers are its children
+  // (the knob first), anchored at the pad's centre.
+  engine::UIImage* bg = PadImage(w, parent, "JoyMove", {x, y}, {260, 200}, {1, 1, 1, 0.15f});
+  GameObject* pad = &bg->gameObject();
+  engine::UIImage* knob = PadImage(w, pad, "Knob", {0, 0}, {90, 90}, {1, 1, 1, 0.5f});
+  knob->raycastTarget = false;
+  auto* joy = pad->AddComponent<game::JoyMove>();
+  joy->lockRight = PadImage(w, pad, "lockRight", {80, 0}, {4, 4}, {1, 1, 1, 0});
+  joy->lockLerp = PadImage(w, pad, "lockLerp", {-80, 0}, {4, 4}, {1, 1, 1, 0});
+  engine::UIImage* right = PadImage(w, pad, "rightIgBtn", {70, 0}, {60, 60}, {0.3f, 0.8f, 1, 0.6f});
+  engine::UIImage* left = PadImage(w, pad, "lerpIgBtn", {-70, 0}, {60, 60}, {0.3f, 0.8f, 1, 0.6f});
+  for (engine::UIImage* image : {joy->lockRight.get(), joy->lockLerp.get(), right, left})
+    image->raycastTarget = false;
+  right->gameObject().SetActive(false);
+  left->gameObject().SetActive(false);
+  joy->rightIgBtn = &right->gameObject();
+  joy->lerpIgBtn = &left->gameObject();
+  joy->pointMove = pad;
+  return pad;
+}
+
+namespace {
+const bool registered = AddRegistrar("10-hero", [](World& w) { RegisterHeroTemplate(w); });
+}  // namespace
+
+}  // namespace content
