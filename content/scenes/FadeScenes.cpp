@@ -26,7 +26,7 @@ GameObject* Rect(World& w, GameObject* parent, const std::string& name, engine::
 void BuildFade(World& w, const std::string& next) {
   GameObject* canvas = w.CreateObject("Canvas");
   canvas->AddComponent<engine::Canvas>();
-  GameObject* screen = Rect(w, canvas, "Background", {640, 360}, {1280, 720});
+  GameObject* screen = Rect(w, canvas, "Background", {0, 0}, {1280, 720});
   screen->AddComponent<engine::UIImage>()->color = engine::Color{0.05f, 0.05f, 0.08f, 1};
   GameObject* title = Rect(w, screen, "Title", {0, 60}, {600, 60});
   title->AddComponent<engine::Text>("LOADING")->fontSize = 40;

@@ -382,7 +382,7 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   engine::Color panel{0.1f, 0.12f, 0.16f, 0.85f};
 
   // HUD, top left: level, experience, coins.
-  GameObject* hud = Rect(w, root, "HUD", {640, 360}, {1280, 720});
+  GameObject* hud = Rect(w, root, "HUD", {0, 0}, {1280, 720});
   hudOut = hud;
   canvas->textLevel_Hero = Label(w, hud, "textLevel_Hero", {-580, 320}, {80, 40}, "1", 28);
   engine::UIImage* exp = Image(w, hud, "amount_Exp", {-430, 320}, {200, 16}, engine::Color{0.3f, 0.8f, 1, 1});
@@ -416,7 +416,7 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   BuildBarWave(w, hud, *canvas);
 
   // Controls: the lower control group with the attack, jump and skill buttons and the weapon button.
-  GameObject* controls = Rect(w, root, "obj_Control_UI", {640, 360}, {1280, 720});
+  GameObject* controls = Rect(w, root, "obj_Control_UI", {0, 0}, {1280, 720});
   canvas->obj_Control_UI = controls;
   GameObject* down = Rect(w, controls, "obj_ControlDown_Canvas", {0, 0}, {1280, 720});
   canvas->obj_ControlDown_Canvas = down;
@@ -456,24 +456,30 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   }
 
   // Pause.
-  engine::Button* pause = Button(w, root, "btnPause", {1220, 680}, {70, 50}, "II");
+  engine::Button* pause = Button(w, root, "btnPause", {580, 320}, {70, 50}, "II");
   pause->onClick.AddPersistentListener(*canvas, "Btn_Pause");
   canvas->btnPause = &pause->gameObject();
-  GameObject* pausePanel = &Image(w, root, "objPause", {640, 360}, {1280, 720}, engine::Color{0, 0, 0, 0.6f})->gameObject();
+  GameObject* pausePanel = &Image(w, root, "objPause", {0, 0}, {1280, 720}, engine::Color{0, 0, 0, 0.6f})->gameObject();
   Label(w, pausePanel, "Title", {0, 120}, {400, 60}, "PAUSED", 48);
   Button(w, pausePanel, "Btn_Continue", {0, 0}, {240, 70}, "CONTINUE")
       ->onClick.AddPersistentListener(*canvas, "Btn_Continue");
   pausePanel->SetActive(false);
   canvas->objPause = pausePanel;
 
+  // The result screen (filled in by the results): hidden until the win state shows it.
+  GameObject* win = &Image(w, root, "objWin", {0, 0}, {900, 560}, panel)->gameObject();
+  Label(w, win, "titlePanelResult", {0, 220}, {600, 70}, "VICTORY", 56);
+  win->SetActive(false);
+  canvas->objWin = win;
+
   // The blur of the skills and the hero's death.
-  GameObject* blur = &Image(w, root, "obj_Blur_Skill", {640, 360}, {1280, 720}, engine::Color{0.2f, 0.2f, 0.3f, 0.4f})->gameObject();
+  GameObject* blur = &Image(w, root, "obj_Blur_Skill", {0, 0}, {1280, 720}, engine::Color{0.2f, 0.2f, 0.3f, 0.4f})->gameObject();
   blur->GetComponent<engine::UIImage>()->raycastTarget = false;
   blur->SetActive(false);
   canvas->obj_Blur_Skill = blur;
 
   // Level-up panel.
-  GameObject* levelUp = &Image(w, root, "panel_LevelUp", {640, 360}, {600, 420}, panel)->gameObject();
+  GameObject* levelUp = &Image(w, root, "panel_LevelUp", {0, 0}, {600, 420}, panel)->gameObject();
   Label(w, levelUp, "Title", {0, 170}, {500, 50}, "LEVEL UP", 40);
   canvas->text_LevelUp_Current = Label(w, levelUp, "text_LevelUp_Current", {-120, 110}, {120, 40}, "");
   canvas->text_LevelUp_Next = Label(w, levelUp, "text_LevelUp_Next", {120, 110}, {120, 40}, "");
@@ -493,7 +499,7 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   canvas->panel_LevelUp = levelUp;
 
   // The boss and mini-boss tutorials: a container and six panels.
-  GameObject* tutorials = Rect(w, root, "pannel_Tutorial_Panel", {640, 360}, {1280, 720});
+  GameObject* tutorials = Rect(w, root, "pannel_Tutorial_Panel", {0, 0}, {1280, 720});
   game::ObjRef* bossPanels[] = {&canvas->panel_Tutorial_MiniBoss,  &canvas->panel_Tutorial_Boss1,
                                 &canvas->panel_Tutorial_MiniBoss2, &canvas->panel_Tutorial_Boss2,
                                 &canvas->panel_Tutorial_MiniBoss3, &canvas->panel_Tutorial_Boss3};
@@ -508,7 +514,7 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   canvas->pannel_Tutorial_Panel = tutorials;
 
   // The first-fight tutorial: its component runs while enabled.
-  GameObject* firstFight = Rect(w, root, "panel_Tutorial", {640, 360}, {1280, 720});
+  GameObject* firstFight = Rect(w, root, "panel_Tutorial", {0, 0}, {1280, 720});
   auto* tutorial = firstFight->AddComponent<game::Tutorial_GamePlay>();
   tutorial->SetEnabled(false);
   firstFight->SetActive(false);
@@ -532,7 +538,7 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   }
   enemyInfo->SetActive(false);
   canvas->infoEne_PvP = enemyInfo;
-  GameObject* countdown = Rect(w, root, "panelTimeCoolPvP", {640, 420}, {300, 120});
+  GameObject* countdown = Rect(w, root, "panelTimeCoolPvP", {0, 60}, {300, 120});
   Label(w, countdown, "Text", {0, 0}, {300, 120}, "", 72);
   countdown->SetActive(false);
   canvas->panelTimeCoolPvP = countdown;

@@ -1,8 +1,7 @@
 // The battle canvas's results: the win state, the coin values and stone drops of the kills, the
 // double-reward offer and the PvP countdown. For now only what the rest of the battle relies on: the
-// win state is entered once, and every kill is counted (the bonus-coin kills are matched against
-// that count).
-#include "engine/core/Log.h"
+// win state is entered once (the hero stops and the result screen shows), and every kill is counted
+// (the bonus-coin kills are matched against that count).
 #include "game/battle/ManagerCanvas.h"
 
 namespace game {
@@ -10,7 +9,8 @@ namespace game {
 void ManagerCanvas::WinPanel() {
   if (isLose || isWin) return;
   isWin = true;
-  engine::Log::Info("battle won");
+  Lock_Player();
+  SetShown(objWin, true);
 }
 
 void ManagerCanvas::Set_Value_Coin(int amountEnemy) {}

@@ -15,6 +15,10 @@
 #include "game/battle/CameraController.h"
 #include "game/battle/ManagerWave.h"
 #include "game/battle/standins/StandInEnemy.h"
+#if __has_include("game/enemies/common/HeathEnemy.h")
+#include "game/enemies/common/HeathEnemy.h"
+#define GAME_BATTLE_REAL_ENEMY_HEALTH 1
+#endif
 #include "game/data/HeroData.h"
 
 namespace game {
@@ -65,9 +69,10 @@ class Player : public engine::Behaviour {
 
  private:
   void Face(float dir);
-  /// Kills the nearest live stand-in enemy within reach; true when one was struck.
+  /// Strikes the nearest live enemy within reach (a stand-in dies at once, a real enemy takes an
+  /// ordinary blow); true when one was struck.
   bool Strike();
-  static constexpr float kReach = 1.6f;
+  static constexpr float kReach = 2.5f;
   static constexpr float kStrikeInterval = 0.4f;
   bool autoPlay_ = false;
   float strikeTimer_ = 0;
@@ -106,21 +111,29 @@ inline void Player::AttackPlayerDown() {
 inline bool Player::Strike() {
   ManagerWave* wave = ManagerWave::Instance.get();
   if (!wave || !wave->spawn) return false;
-  StandInEnemy* best = nullptr;
+  engine::GameObject* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   float x = transform().position().x;
   for (auto& child : wave->spawn->children()) {
     if (!child->activeInHierarchy()) continue;
-    auto* enemy = child->GetComponent<StandInEnemy>();
-    if (!enemy || enemy->isDead) continue;
+    bool alive = false;
+    if (auto* standIn = child->GetComponent<StandInEnemy>()) alive = !standIn->isDead;
+#ifdef GAME_BATTLE_REAL_ENEMY_HEALTH
+    if (auto* health = child->GetComponent<HeathEnemy>()) alive = !health->isOne;
+#endif
+    if (!alive) continue;
     float d = std::fabs(child->transform().position().x - x);
     if (d <= kReach && d < bestDistance) {
-      best = enemy;
+      best = child.get();
       bestDistance = d;
     }
   }
   if (!best) return false;
-  best->Kill();
+  if (auto* standIn = best->GetComponent<StandInEnemy>()) standIn->Kill();
+#ifdef GAME_BATTLE_REAL_ENEMY_HEALTH
+  // A real enemy takes an ordinary blow through its damage intake.
+  if (auto* health = best->GetComponent<HeathEnemy>()) health->SetHeathEnemy(1, false, 0, 0, false);
+#endif
   return true;
 }
 

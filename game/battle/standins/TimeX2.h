@@ -1,8 +1,8 @@
 #pragma once
 // The boost countdown widget as the battle canvas starts it. Stand-in until the battle's timers land
-// in game/battle/TimeX2.h; then this header forwards to it.
-#if __has_include("game/battle/TimeX2.h")
-#include "game/battle/TimeX2.h"
+// in game/battle/results/; then this header forwards to them.
+#if __has_include("game/battle/results/TimeX2.h")
+#include "game/battle/results/TimeX2.h"
 #else
 #include "engine/core/GameObject.h"
 

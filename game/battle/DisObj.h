@@ -1,0 +1,3 @@
+#pragma once
+// The self-hiding effect component (its home is game/battle/results/).
+#include "game/battle/results/DisObj.h"
