@@ -106,6 +106,9 @@ class EnemyStateMachine : public EnemyScript {
   void MoveHit();
   void MoveSpone();
   void TimeCount_DelayHit();
+  /// Whether the body's current state is one of the attack states, or the named one.
+  bool InAttackState() const;
+  bool InState(const std::string& state) const;
   /// Writes the damage of one hit into every hit box.
   virtual void SetAtk(float dmgDesign);
   /// The reset for the next life, when the object goes back to the pool.
@@ -141,9 +144,6 @@ class EnemyStateMachine : public EnemyScript {
   void SetIndex(int value);
   /// The state the controller enters for an "Index" value, or nullptr.
   const std::string* StateForIndex(int value) const;
-  /// Whether the body's current state is one of the attack states.
-  bool InAttackState() const;
-  bool InState(const std::string& state) const;
   /// The finisher death: when a finisher killed this object, clears its mark, takes it out of the
   /// finisher's view and sets "Index" by the hero's weapon (1 bare hands .. 5 hammer). False when the
   /// death is not a finisher's.

@@ -158,10 +158,10 @@ TEST_F(DispatcherTest, AttackLoopWaitsOutTheRevivalThenAttacksAtOnce) {
     for (auto& c : script->Take()) attacks += c == "SetAnimAttack";
   }
   EXPECT_EQ(attacks, 2);  // at 2.5 s and 5 s
-  figures->checkHeroRevival = true;
+  player->checkHeroRevival = true;
   Frames(60 * 3);  // a 3 s revival: the count goes on
   EXPECT_TRUE(script->Take().empty());
-  figures->checkHeroRevival = false;
+  player->checkHeroRevival = false;
   Frames(1);
   EXPECT_EQ(script->Take(), std::vector<std::string>{"SetAnimAttack"});
 }
@@ -185,35 +185,36 @@ class HitBoxTest : public EnemyTest {
 };
 
 TEST_F(HitBoxTest, HurtsTheHeroOncePerActivation) {
+  // The belt halves ranged hits; the necklace sends a share of the hero's health back to the attacker.
+  heathPlayer->giamSatThuong = 0.5f;
+  heathPlayer->phanHoi_VongCo_Player = 0.001f;
+  heath->SetHeathDesign(1000);
   box->gameObject().SetActive(true);
   Frames(3);
-  EXPECT_TRUE(heathPlayer->hits.empty());  // not touching yet
+  EXPECT_EQ(HeroLoss(), 0);  // not touching yet
   box->transform().SetPosition({0, 1, 0});
   Frames(3);
-  ASSERT_EQ(heathPlayer->hits.size(), 1u);
-  EXPECT_EQ(heathPlayer->hits[0].dmg, 12);
-  EXPECT_EQ(heathPlayer->hits[0].heathEnemy.get(), heath);
-  EXPECT_TRUE(heathPlayer->hits[0].isPhanHoi);
-  EXPECT_TRUE(heathPlayer->hits[0].isTuXa);
+  EXPECT_FLOAT_EQ(HeroLoss(), 6);           // a ranged hit of 12
+  EXPECT_FLOAT_EQ(heath->heathCurent, 900);  // the reflection found its attacker
   // Leaving and touching again in the same activation does nothing.
   box->transform().SetPosition({3, 1, 0});
   Frames(3);
   box->transform().SetPosition({0, 1, 0});
   Frames(3);
-  EXPECT_EQ(heathPlayer->hits.size(), 1u);
+  EXPECT_FLOAT_EQ(HeroLoss(), 6);
   // Switched off and on over the hero: armed again, a new contact.
   box->gameObject().SetActive(false);
   box->gameObject().SetActive(true);
   Frames(3);
-  EXPECT_EQ(heathPlayer->hits.size(), 2u);
+  EXPECT_FLOAT_EQ(HeroLoss(), 12);
 }
 
 TEST_F(HitBoxTest, IgnoresObjectsNotTaggedPlayer) {
-  heroBody->tag = "Untagged";
+  hero->tag = "Untagged";
   box->transform().SetPosition({0, 1, 0});
   box->gameObject().SetActive(true);
   Frames(3);
-  EXPECT_TRUE(heathPlayer->hits.empty());
+  EXPECT_EQ(HeroLoss(), 0);
   EXPECT_TRUE(box->isAttacking);
 }
 

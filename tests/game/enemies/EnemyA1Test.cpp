@@ -33,8 +33,6 @@ class EnemyA1Test : public EnemyTest {
 };
 
 TEST_F(EnemyA1Test, CyclesIdleApproachAttackWithEachHitBoxLiveOnItsFrames) {
-  // The three attacks in turn: high kick, punch, low kick.
-  engine::Random::Current().Script({0.0, 0.5, 0.9});
   Spawn(5);
   struct Attack {
     const char* state;
@@ -53,17 +51,23 @@ TEST_F(EnemyA1Test, CyclesIdleApproachAttackWithEachHitBoxLiveOnItsFrames) {
   while (State() != "run" && frame < 200) tick();
   EXPECT_NEAR(frame, 60, 3);
   EXPECT_EQ(a1->bodyRotate->transform().localScale().x, -1);  // faces the hero on its left
-  for (int k = 0; k < 3; ++k) {
-    SCOPED_TRACE(attacks[k].state);
-    while (State() != attacks[k].state && frame < 1000) tick();
-    ASSERT_EQ(State(), attacks[k].state);
-    EXPECT_NEAR(X(), 1.2f + 0.42f, 0.05f);  // stopped beside the anchor
+  // Five attacks, drawn at random; each lights its own box on its own frames and hits once.
+  for (int k = 0; k < 5; ++k) {
+    while (a1->indexState != 3 && frame < 2000) tick();
+    while (!a1->InAttackState() && frame < 2000) tick();
+    const Attack* attack = nullptr;
+    for (const Attack& a : attacks)
+      if (State() == a.state) attack = &a;
+    ASSERT_NE(attack, nullptr) << State();
+    SCOPED_TRACE(attack->state);
+    EXPECT_NEAR(X(), AnchorX() + 0.42f, 0.05f);  // stopped beside the anchor
     int entered = frame, firstLive = -1, lastLive = -1;
-    while (State() == attacks[k].state && frame < 1000) {
+    float loss = HeroLoss();
+    while (State() == attack->state && frame < 2000) {
       tick();
       for (const Attack& other : attacks)
-        if (other.box != attacks[k].box) EXPECT_FALSE(other.box->gameObject().activeSelf());
-      if (attacks[k].box->gameObject().activeSelf()) {
+        if (other.box != attack->box) EXPECT_FALSE(other.box->gameObject().activeSelf());
+      if (attack->box->gameObject().activeSelf()) {
         if (firstLive < 0) firstLive = frame;
         lastLive = frame;
       }
@@ -72,15 +76,11 @@ TEST_F(EnemyA1Test, CyclesIdleApproachAttackWithEachHitBoxLiveOnItsFrames) {
     // n/60: a box is live from the frame that reaches its switch-on time to the frame before the one
     // that reaches its switch-off time.
     auto reaching = [](float t) { return static_cast<int>(std::ceil(t * 60 - 1e-3f)); };
-    EXPECT_EQ(firstLive - entered + 1, reaching(attacks[k].on));
-    EXPECT_EQ(lastLive - entered + 1, reaching(attacks[k].off) - 1);
-    EXPECT_EQ(heathPlayer->hits.size(), static_cast<size_t>(k + 1));
+    EXPECT_EQ(firstLive - entered + 1, reaching(attack->on));
+    EXPECT_EQ(lastLive - entered + 1, reaching(attack->off) - 1);
+    EXPECT_FLOAT_EQ(HeroLoss() - loss, 10);  // one hit of row 0's damage
     EXPECT_EQ(State(), "idle");
     EXPECT_EQ(a1->indexState, 1);  // the clip's end completed the attack
-  }
-  for (const auto& h : heathPlayer->hits) {
-    EXPECT_EQ(h.dmg, 10);  // row 0
-    EXPECT_EQ(h.heathEnemy.get(), heath);
   }
 }
 
@@ -125,27 +125,26 @@ TEST_F(EnemyA1Test, LowHealthHitsAreNotCounted) {
 }
 
 TEST_F(EnemyA1Test, AHitDuringAnAttackOnlyPushesItBack) {
-  engine::Random::Current().Script({0.0});
   Spawn(1.5f, 3);
-  FramesUntil([&] { return State() == "kich2"; });
+  FramesUntil([&] { return a1->InAttackState(); });
+  std::string attack = State();
   float x = X();
   Hit();
   EXPECT_FALSE(a1->isHit);
   Frames(1);
-  EXPECT_EQ(State(), "kich2");
+  EXPECT_EQ(State(), attack);
   FramesUntil([&] { return !a1->isMoveHit; });
   // 0.05 a frame for 0.15 s, away from the hero on its left.
   EXPECT_NEAR(X() - x, 0.05f * 10, 0.051f);
-  FramesUntil([&] { return State() != "kich2"; });
+  FramesUntil([&] { return State() != attack; });
   EXPECT_EQ(State(), "idle");
   EXPECT_EQ(a1->indexState, 1);
   EXPECT_EQ(a1->countAttack, 0);
 }
 
 TEST_F(EnemyA1Test, KnockBackStopsAtOnceInSlowMotion) {
-  engine::Random::Current().Script({0.0});
   Spawn(1.5f, 3);
-  FramesUntil([&] { return State() == "kich2"; });
+  FramesUntil([&] { return a1->InAttackState(); });
   float x = X();
   engine::Time::SetTimeScale(0.4f);
   Hit();
@@ -171,7 +170,7 @@ TEST_F(EnemyA1Test, AHitWhileRunningFlinchesAndTheApproachGoesOn) {
   EXPECT_NEAR(a1->targetSpone->transform().position().x, a1->point1Spone->transform().position().x, 0.11f);
   EXPECT_EQ(State(), "run");
   FramesUntil([&] { return a1->indexState == 3; });
-  EXPECT_NEAR(X(), 1.2f + 0.42f, 0.1f);
+  EXPECT_NEAR(X(), AnchorX() + 0.42f, 0.1f);
 }
 
 TEST_F(EnemyA1Test, StatisticsByMode) {
@@ -218,7 +217,8 @@ TEST_F(EnemyA1Test, DiesWithTheBlowsOrTheFinishersDeath) {
       player->indexTypeWeapon = c.weapon;
       player->isKetLieu = true;
       dispatcher->isKetLieu = true;
-      figures->visibelTarget = {enemy};
+      Frames(2);  // the hero's view finds the marked enemy
+      ASSERT_EQ(player->fieldOfView->visibelTarget.size(), 1u);
     }
     heath->heathCurent = 1;
     heath->SetHeathEnemy(c.type, false, 0, 0, c.weapon != 0);
@@ -230,18 +230,18 @@ TEST_F(EnemyA1Test, DiesWithTheBlowsOrTheFinishersDeath) {
     engine::Animator* body = a1->anim.get();
     if (c.weapon) {
       EXPECT_FALSE(dispatcher->isKetLieu);
-      EXPECT_TRUE(figures->visibelTarget.empty());
+      EXPECT_TRUE(player->fieldOfView->visibelTarget.empty());
       // The finisher clip slowed the body and handed it to the hero.
       EXPECT_EQ(body->updateMode, engine::AnimatorUpdateMode::UnscaledTime);
       EXPECT_FLOAT_EQ(body->speed, 0.3f);
-      ASSERT_EQ(figures->list_F.size(), 1u);
-      EXPECT_EQ(figures->list_F[0].get(), &body->gameObject());
+      ASSERT_EQ(player->list_F.size(), 1u);
+      EXPECT_EQ(player->list_F[0].get(), &body->gameObject());
     } else {
       EXPECT_EQ(body->updateMode, engine::AnimatorUpdateMode::Normal);
     }
     FramesUntil([&] { return !enemy->activeSelf(); }, 400);
     player->isKetLieu = false;
-    figures->list_F.clear();
+    player->list_F.clear();
   }
 }
 
@@ -259,9 +259,8 @@ TEST_F(EnemyA1Test, AStaggerEndingDuringTheDeathStartsNoApproach) {
 }
 
 TEST_F(EnemyA1Test, ASecondLifeFromThePoolIsAFreshOne) {
-  engine::Random::Current().Script({0.0});
   Spawn(1.5f, 3);
-  FramesUntil([&] { return State() == "kich2"; });
+  FramesUntil([&] { return a1->InAttackState(); });
   FramesUntil([&] { return State() == "idle"; });
   // Two counted hits, then a sword finisher.
   Hit();

@@ -1,7 +1,7 @@
 #pragma once
 // A small battle for the enemy tests: the wave director, the battle canvas (not started: it would
-// create the hero), the battle maths and the tag pool, a hero at the origin with a body collider and
-// its damage intake, and frames of exactly 1/60 s.
+// create the hero itself), the battle maths, the control hub, the tag pool with EnemyA1, a floor, the
+// hero from its template at the origin, and frames of exactly 1/60 s.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "content/scenes/GamePlay.h"
+#include "content/templates/PlayerTemplate.h"
 #include "content/templates/EnemyA1.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/storage/Prefs.h"
+#include "game/battle/GameController.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ManagerMaths.h"
 #include "game/battle/ManagerWave.h"
@@ -23,8 +25,8 @@
 #include "game/enemies/common/HeathEnemy.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
 #include "game/enemies/map1/EnemyA1.h"
-#include "game/enemies/standins/HeathPlayer.h"
-#include "game/enemies/standins/HeroLink.h"
+#include "game/hero/HeathPlayer.h"
+#include "game/hero/Player.h"
 #include "game/menu/ManagerMenu.h"
 
 namespace enemytest {
@@ -91,20 +93,29 @@ class EnemyTest : public ::testing::Test {
     content::RegisterEnemyA1(world);
     pool->itemsToPool.push_back({0, content::PoolTemplate("EnemyA1"), "EnemyA1", true});
 
-    hero = world.CreateObject("Hero");
-    hero->tag = "Player";
-    player = hero->AddComponent<game::Player>();
+    // The floor, and the control hub whose ground marker the hero measures its height from.
+    GameObject* floor = world.CreateObject("Floor");
+    floor->layer = engine::Physics::NameToLayer("Ground");
+    floor->tag = "Ground";
+    floor->transform().SetPosition({0, -0.5f});
+    floor->AddComponent<engine::BoxCollider2D>(Vec2{200, 1});
+    controller = battle->AddComponent<game::GameController>();
+    controller->box_Ground = world.CreateObject("box_Ground");
+
+    // The hero from its own template, standing at the origin past its entrance, hit for exactly
+    // what the enemies deal (no defence, absorb or reflection).
+    content::RegisterHeroTemplate(world);
+    hero = world.Instantiate("Prefab/Player", Vec3{0, 0.05f, 0});
+    player = hero->GetComponent<game::Player>();
+    heathPlayer = player->heathPlayer.get();
+    Frames(70);
+    player->defaultDame = 30;
+    player->defaultCrit = 1;
+    player->dPlayer.LevelPlayer.clear();
     for (int k = 0; k < 5; ++k) player->dPlayer.LevelPlayer.push_back({100, 40.f + k, 1, 1, 1, 1, 0});
-    figures = hero->AddComponent<game::HeroStandIn>();
-    figures->defaultDame = 30;
-    figures->defaultCrit = 1;
-    figures->transAttackLerp = Point("transAttackLerp", hero, {-1.2f, 0, 0});
-    figures->transAttackRight = Point("transAttackRight", hero, {1.2f, 0, 0});
-    heathPlayer = hero->AddComponent<game::HeathPlayer>();
-    heroBody = world.CreateObject("HeroBody", hero);
-    heroBody->tag = "Player";
-    heroBody->layer = engine::Physics::NameToLayer("Player");
-    heroBody->AddComponent<engine::BoxCollider2D>(Vec2{0.8f, 1.8f}, Vec2{0, 0.9f}, true);
+    heathPlayer->heath = heathPlayer->valueMax = heathPlayer->heathDefault = 100000;
+    heathPlayer->defPlayer = heathPlayer->hapThu_Nhan_Player = heathPlayer->giamSatThuong = 0;
+    heathPlayer->phanHoi_VongCo_Player = 0;
   }
   ~EnemyTest() override { game::ManagerMenu::typeMode = 0; }
 
@@ -143,11 +154,14 @@ class EnemyTest : public ::testing::Test {
   game::ManagerWave* wave = nullptr;
   game::ObjectPooler* pool = nullptr;
   GameObject* park = nullptr;
+  game::GameController* controller = nullptr;
   GameObject* hero = nullptr;
-  GameObject* heroBody = nullptr;  ///< the collider tagged "Player"
   game::Player* player = nullptr;
-  game::HeroStandIn* figures = nullptr;
   game::HeathPlayer* heathPlayer = nullptr;
+  /// The hero's anchors: where melee enemies stop.
+  float AnchorX() const { return player->transAttackRight->transform().position().x; }
+  /// Damage the hero has taken since the start.
+  float HeroLoss() const { return 100000 - heathPlayer->heath; }
 };
 
 }  // namespace enemytest

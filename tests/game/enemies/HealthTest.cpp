@@ -74,7 +74,7 @@ TEST_F(HealthTest, DamageIntake) {
     canvas->crit3Enemy = 0;
     canvas->percent_Skill1 = 0.5f;
     canvas->percent_Skill2 = 0.25f;
-    figures->defaultCrit = c.crit;
+    player->defaultCrit = c.crit;
     dispatcher->isKetLieu = c.mark;
     player->isKetLieu = c.finisherRunning;
     script->Take();
