@@ -13,6 +13,8 @@ void ObjectPoolerHaveScript::InitializeUnit(int length) {
 UnitParent* ObjectPoolerHaveScript::CreateUnitObjectInPool() {
   engine::World& w = world();
   if (unitPooledObject.empty() || !w.HasTemplate(unitPooledObject)) {
+    if (reported_) return nullptr;
+    reported_ = true;
     engine::Log::Error("floating texts: the pool \"" + gameObject().name + "\" has no unit template \"" +
                        unitPooledObject + "\"");
     return nullptr;
@@ -22,7 +24,8 @@ UnitParent* ObjectPoolerHaveScript::CreateUnitObjectInPool() {
   copy->SetActive(false);
   auto* unit = copy->GetComponent<UnitParent>();
   if (!unit) {
-    engine::Log::Error("floating texts: the template \"" + unitPooledObject + "\" has no text unit");
+    if (!reported_) engine::Log::Error("floating texts: the template \"" + unitPooledObject + "\" has no text unit");
+    reported_ = true;
     w.Destroy(copy);
     return nullptr;
   }

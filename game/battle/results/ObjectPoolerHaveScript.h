@@ -29,6 +29,9 @@ class ObjectPoolerHaveScript : public engine::Behaviour {
   /// The first free unit (hidden itself), or a new one when all are busy; it is returned hidden: the
   /// caller places it, calls Display and shows it. nullptr only when no unit can be made.
   UnitParent* GetUnitPooledObject();
+
+ private:
+  bool reported_ = false;  ///< a missing template is reported once
 };
 
 }  // namespace game
