@@ -1,6 +1,7 @@
 // The loading screens between the battle and the menu ("FadeMenu") and on to the next campaign level
 // ("FadeGamePlay"): a bar that follows the background load of the next scene.
 #include "content/Content.h"
+#include "content/scenes/GamePlayUi.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -15,13 +16,7 @@ namespace {
 using engine::GameObject;
 using engine::World;
 
-GameObject* Rect(World& w, GameObject* parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size) {
-  GameObject* o = w.CreateObject(name, parent);
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetSize(size);
-  rect->SetAnchoredPosition(pos);
-  return o;
-}
+using battleui::Rect;
 
 void BuildFade(World& w, const std::string& next) {
   GameObject* canvas = w.CreateObject("Canvas");

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "content/Content.h"
+#include "content/scenes/GamePlayUi.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -24,6 +25,7 @@
 #include "game/battle/ManagerWave.h"
 #include "game/battle/ObjectPooler.h"
 #include "game/battle/SceneFlow.h"
+#include "game/battle/results/ObjectPoolManagerHaveScript.h"
 #include "game/battle/standins/Enemies.h"
 #include "game/battle/standins/ManagerStateEnemy.h"
 #include "game/battle/standins/MoveShadow.h"
@@ -49,46 +51,11 @@ constexpr float kSpawnOffsetX = 13;
 constexpr float kHeroStartX = -9;
 constexpr float kCameraLockX = -7;
 
-// ---------------- UI helpers ----------------
-
-GameObject* Rect(World& w, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
-  GameObject* o = w.CreateObject(name, parent);
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetSize(size);
-  rect->SetAnchoredPosition(pos);
-  return o;
-}
-
-engine::UIImage* Image(World& w, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
-                       engine::Color color) {
-  GameObject* o = Rect(w, parent, name, pos, size);
-  auto* image = o->AddComponent<engine::UIImage>();
-  image->color = color;
-  return image;
-}
-
-engine::Text* Label(World& w, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
-                    const std::string& text, int fontSize = 24) {
-  GameObject* o = Rect(w, parent, name, pos, size);
-  auto* t = o->AddComponent<engine::Text>(text);
-  t->fontSize = fontSize;
-  return t;
-}
-
-engine::Button* Button(World& w, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
-                       const std::string& caption) {
-  engine::UIImage* image = Image(w, parent, name, pos, size, engine::Color{0.25f, 0.3f, 0.4f, 0.9f});
-  GameObject* o = &image->gameObject();
-  auto* button = o->AddComponent<engine::Button>();
-  Label(w, o, "Text", {0, 0}, size, caption, 20);
-  return button;
-}
-
-GameObject* Point(World& w, GameObject* parent, const std::string& name, Vec3 local) {
-  GameObject* o = w.CreateObject(name, parent);
-  o->transform().SetLocalPosition(local);
-  return o;
-}
+using battleui::Button;
+using battleui::Image;
+using battleui::Label;
+using battleui::Point;
+using battleui::Rect;
 
 // ---------------- stand-in templates ----------------
 
@@ -630,6 +597,13 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   BuildMaths(w);
   BuildBackgrounds(w, *wave);
   BuildGround(w);
+
+  // The floating-text pools, once their unit templates are authored.
+  if (w.HasTemplate("Unit/NumberText") && w.HasTemplate("Unit/CoinText")) {
+    auto* texts = w.CreateObject("ObjectPoolManagerHaveScript")->AddComponent<game::ObjectPoolManagerHaveScript>();
+    texts->numberTextPrefab = "Unit/NumberText";
+    texts->coinTextPrefab = "Unit/CoinText";
+  }
 
   // The hero's ground shadow.
   GameObject* shadow = w.CreateObject("obj_Shadow");

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/Prefs.h"
 #include "game/battle/ObjectPooler.h"
+#include "game/battle/results/ObjectPoolManagerHaveScript.h"
 #include "game/battle/standins/ManagerMenu.h"
 #include "game/battle/standins/Player.h"
 
@@ -76,8 +77,14 @@ void GameController::InssCoin(engine::Vec3 point) {
 }
 
 void GameController::DisplayTextCoin(engine::Vec3 point, int coin) {
-  // The floating text itself comes from the coin-text pool of the floating-text pools.
+  ObjectPoolManagerHaveScript* pools = ObjectPoolManagerHaveScript::Instance.get();
+  if (!pools || !pools->coinTextPooler) return;
+  UnitParent* unit = pools->coinTextPooler->GetUnitPooledObject();
+  if (!unit) return;
   posTxt = {point.x, point.y + 1.2f};
+  unit->transform().SetPosition(posTxt);
+  unit->Display("+" + std::to_string(coin), engine::Color::white);
+  unit->gameObject().SetActive(true);
 }
 
 }  // namespace game
