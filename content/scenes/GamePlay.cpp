@@ -21,6 +21,7 @@
 #include "game/battle/CameraShake.h"
 #include "game/battle/GameController.h"
 #include "game/battle/ManagerCanvas.h"
+#include "game/battle/ManagerDesign.h"
 #include "game/battle/ManagerMaths.h"
 #include "game/battle/ManagerWave.h"
 #include "game/battle/ObjectPooler.h"
@@ -539,6 +540,8 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   // The wave director first: its spawn holder parents every pooled enemy.
   GameObject* waveObj = w.CreateObject("ManagerWave");
   auto* wave = waveObj->AddComponent<game::ManagerWave>();
+  waveObj->AddComponent<game::ManagerDesign>();
+  waveObj->AddComponent<game::ManagerState>();
   wave->spawn = w.CreateObject("Spawn", waveObj);
   wave->DLevel_Easy = data.DLevel_Easy;
   wave->DLevel_Normal = data.DLevel_Normal;
