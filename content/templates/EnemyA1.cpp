@@ -109,9 +109,12 @@ void BuildEnemyA1(GameObject& root) {
   enemy->point2Spone2 = Child(*bodyRotate, "point2Spone2", {-0.15f, 1.18f, 0});
   // High kick, punch, low kick: in front of the body (+x before mirroring), reaching the hero from
   // the farthest stop beside its anchor.
-  enemy->triggerAttackEnemy1 = HitBox(*bodyRotate, "triggerAttackEnemy1", {1.3f, 1.5f, 0}, {1.6f, 0.4f}, heath);
-  enemy->triggerAttackEnemy2 = HitBox(*bodyRotate, "triggerAttackEnemy2", {1.25f, 1.15f, 0}, {1.5f, 0.35f}, heath);
-  enemy->triggerAttackEnemy3 = HitBox(*bodyRotate, "triggerAttackEnemy3", {1.3f, 0.55f, 0}, {1.6f, 0.4f}, heath);
+  enemy->triggerAttackEnemy1 =
+      HitBox(*bodyRotate, "triggerAttackEnemy1", {1.3f, 1.5f, 0}, {1.6f, 0.4f}, heath);
+  enemy->triggerAttackEnemy2 =
+      HitBox(*bodyRotate, "triggerAttackEnemy2", {1.25f, 1.15f, 0}, {1.5f, 0.35f}, heath);
+  enemy->triggerAttackEnemy3 =
+      HitBox(*bodyRotate, "triggerAttackEnemy3", {1.3f, 0.55f, 0}, {1.6f, 0.4f}, heath);
   relay->obj1 = &enemy->triggerAttackEnemy1->gameObject();
   relay->obj2 = &enemy->triggerAttackEnemy2->gameObject();
   relay->obj3 = &enemy->triggerAttackEnemy3->gameObject();
@@ -136,7 +139,7 @@ void BuildEnemyA1(GameObject& root) {
   GameObject* fill = Child(*bar, "Bar", {0, 0, 0});
   Look(*fill, "HeathBar", {1, 0.12f}, {0.9f, 0.1f, 0.1f, 1});
   fill->SetActive(false);
-  heathCanvas->bar = fill;
+  heathCanvas->objCanvasHeath = fill;
   heath->heathCanvas = heathCanvas;
 
   heath->pointEffect = Child(root, "pointEffect", {0, 1.2f, 0});

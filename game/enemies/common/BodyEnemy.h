@@ -33,7 +33,8 @@ class BodyEnemy : public engine::Behaviour {
 
   ENGINE_METHODS(BodyEnemy, Behaviour, ENGINE_METHOD(Enb1), ENGINE_METHOD(Enb2), ENGINE_METHOD(Enb3),
                  ENGINE_METHOD(Enb4), ENGINE_METHOD(Dis1), ENGINE_METHOD(Dis2), ENGINE_METHOD(Dis3),
-                 ENGINE_METHOD(Dis4), ENGINE_METHOD(DisObj), ENGINE_METHOD(CompleteState), ENGINE_METHOD(Dis_Anim))
+                 ENGINE_METHOD(Dis4), ENGINE_METHOD(DisObj), ENGINE_METHOD(CompleteState),
+                 ENGINE_METHOD(Dis_Anim))
 
  private:
   static void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {

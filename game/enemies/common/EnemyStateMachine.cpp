@@ -135,7 +135,8 @@ const std::string* EnemyStateMachine::StateForIndex(int value) const {
     const engine::AnimatorTransition& t = c->transitions[i];
     if (t.conditions.size() != 1) continue;
     const engine::AnimatorCondition& cond = t.conditions.front();
-    if (cond.parameter == index && cond.mode == engine::AnimatorConditionMode::Equals && cond.intThreshold == value)
+    if (cond.parameter == index && cond.mode == engine::AnimatorConditionMode::Equals &&
+        cond.intThreshold == value)
       return &c->states[t.to].name;
   }
   return nullptr;
@@ -144,7 +145,8 @@ const std::string* EnemyStateMachine::StateForIndex(int value) const {
 bool EnemyStateMachine::InState(const std::string& state) const { return anim && anim->IsInState(state); }
 
 bool EnemyStateMachine::InAttackState() const {
-  return std::any_of(attackStates.begin(), attackStates.end(), [&](const std::string& s) { return InState(s); });
+  return std::any_of(attackStates.begin(), attackStates.end(),
+                     [&](const std::string& s) { return InState(s); });
 }
 
 void EnemyStateMachine::SetAnimIdle() {
@@ -270,7 +272,8 @@ void EnemyStateMachine::SetAtk(float dmgDesign) {
 void EnemyStateMachine::LoadStats(int level, int rowCount, const std::function<Stats(int)>& row) {
   indexLevel = level;
   auto missing = [&](const std::string& what) {
-    engine::Log::Error(TypeName() + ": no " + what + " row " + std::to_string(level) + " to take the statistics from");
+    engine::Log::Error(TypeName() + ": no " + what + " row " + std::to_string(level) +
+                       " to take the statistics from");
   };
   if (ManagerMenu::typeMode == 0) {
     if (level < 0 || level >= rowCount) return missing("statistics");

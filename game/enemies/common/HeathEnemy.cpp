@@ -104,7 +104,7 @@ void HeathEnemy::SetHeathEnemy(int type, bool isPhanHoi, float dmgPhanHoi, int i
 
   ManagerMaths* maths = ManagerMaths::Instance.get();
   ManagerCanvas* canvas = ManagerCanvas::Instance.get();
-  float skillShare = indexSkill == 1 ? deafultDmgPlayer * percent_Skill1
+  float skillShare = indexSkill == 1   ? deafultDmgPlayer * percent_Skill1
                      : indexSkill == 2 ? deafultDmgPlayer * percent_Skill2
                                        : 0.f;
   if (indexSkill == 0 && managerStateEnemy && managerStateEnemy->isKetLieu && HeroLink::IsKetLieu()) {
@@ -148,7 +148,8 @@ void HeathEnemy::Kill(int type) {
   store.SetInt("M_SL4", store.GetInt("M_SL4") + 1);
   store.Save();
   ManagerWave* wave = ManagerWave::Instance.get();
-  if (wave && wave->enabled() && wave->Check_Enemy_Win() && managerStateEnemy) managerStateEnemy->Set_Move_Hit();
+  if (wave && wave->enabled() && wave->Check_Enemy_Win() && managerStateEnemy)
+    managerStateEnemy->Set_Move_Hit();
   if (heathCanvas) heathCanvas->SetDisHeath();
   if (managerStateEnemy) managerStateEnemy->Die(type);
   ManagerCanvas* canvas = ManagerCanvas::Instance.get();

@@ -21,19 +21,26 @@ bool ManagerStateEnemy::Receives(int indexMap, int typeEnemy, Op op) {
     case 1:  // map 1: EnemyA1..A8, MiniBoss1, BossMap1
       if (typeEnemy < 1 || typeEnemy > 10) return false;
       switch (op) {
-        case Op::SetAnimRun_Map2: return false;
-        case Op::SetAnimHit: return typeEnemy != 9;
-        default: return true;
+        case Op::SetAnimRun_Map2:
+          return false;
+        case Op::SetAnimHit:
+          return typeEnemy != 9;
+        default:
+          return true;
       }
     case 2:  // map 2: EnemyC1..C10; the shuttle runner C5 only takes hits and its death
       if (typeEnemy < 1 || typeEnemy > 10) return false;
       switch (op) {
         case Op::HitAttack:
-        case Op::Die: return true;
-        case Op::SetAnimRun: return In(typeEnemy, {9, 10});
+        case Op::Die:
+          return true;
+        case Op::SetAnimRun:
+          return In(typeEnemy, {9, 10});
         case Op::SetAnimHit:
-        case Op::MoveHit: return In(typeEnemy, {1, 2, 3, 6, 8, 9, 10});
-        default: return typeEnemy != 5;
+        case Op::MoveHit:
+          return In(typeEnemy, {1, 2, 3, 6, 8, 9, 10});
+        default:
+          return typeEnemy != 5;
       }
     case 3:  // map 3 drives itself and only dies through here
       return typeEnemy >= 1 && typeEnemy <= 11 && op == Op::Die;

@@ -44,12 +44,21 @@ class ManagerStateEnemy : public engine::Behaviour {
 
   ENGINE_METHODS(ManagerStateEnemy, Behaviour, ENGINE_METHOD(CompleteState), ENGINE_METHOD(SetAnimIdle),
                  ENGINE_METHOD(SetAnimAttack), ENGINE_METHOD(SetAnimHit), ENGINE_METHOD(Set_Move_Hit),
-                 ENGINE_METHOD(HitAttack), ENGINE_METHOD(Die), ENGINE_METHOD(DoDon), ENGINE_METHOD(Time_Scale),
-                 ENGINE_METHOD(Set_KetLieu))
+                 ENGINE_METHOD(HitAttack), ENGINE_METHOD(Die), ENGINE_METHOD(DoDon),
+                 ENGINE_METHOD(Time_Scale), ENGINE_METHOD(Set_KetLieu))
 
   /// The operations of the routing table.
-  enum class Op { CompleteState, SetAnimIdle, SetAnimRun, SetAnimRun_Map2, SetAnimAttack, SetAnimHit, MoveHit,
-                  HitAttack, Die };
+  enum class Op {
+    CompleteState,
+    SetAnimIdle,
+    SetAnimRun,
+    SetAnimRun_Map2,
+    SetAnimAttack,
+    SetAnimHit,
+    MoveHit,
+    HitAttack,
+    Die
+  };
   /// Whether the type (indexMap, typeEnemy) receives the operation.
   static bool Receives(int indexMap, int typeEnemy, Op op);
 

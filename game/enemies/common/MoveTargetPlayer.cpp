@@ -66,7 +66,8 @@ void MoveTargetPlayer::OnUpdate() {
   engine::Vec3 me = transform().position();
   float targetX = transCurrent->transform().position().x;
   if (std::fabs(me.x - targetX) > distanceRandom) {
-    engine::Vec2 next = engine::Vec2::MoveTowards({me.x, me.y}, {targetX, me.y}, speed * engine::Time::deltaTime());
+    engine::Vec2 next =
+        engine::Vec2::MoveTowards({me.x, me.y}, {targetX, me.y}, speed * engine::Time::deltaTime());
     transform().SetPosition({next.x, next.y, me.z});
   } else {
     isMove = false;

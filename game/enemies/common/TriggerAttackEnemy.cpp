@@ -29,7 +29,8 @@ void TriggerAttackEnemy::OnTriggerEnter(engine::Collider& other) {
 #endif
 #ifdef GAME_HAS_MINIBOSS1
   if (isCuaMiniBoss1 && heathEnemy)
-    if (auto* miniBoss = heathEnemy->gameObject().GetComponent<MiniBoss1>(); miniBoss && miniBoss->indexCuongNo > 0)
+    if (auto* miniBoss = heathEnemy->gameObject().GetComponent<MiniBoss1>();
+        miniBoss && miniBoss->indexCuongNo > 0)
       miniBoss->Set_HoiMau_MiniBoss();
 #endif
 }

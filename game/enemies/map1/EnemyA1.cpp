@@ -27,10 +27,17 @@ void EnemyA1::SetAnimDie(int type) {
   static constexpr int kByWeapon[5] = {-5, -8, -6, -7, -9};
   if (SetFinisherDeath(kByWeapon)) return;
   switch (type) {
-    case 1: SetIndex(5); break;
-    case 2: SetIndex(-1); break;
-    case 3: SetIndex(-2); break;
-    default: break;
+    case 1:
+      SetIndex(5);
+      break;
+    case 2:
+      SetIndex(-1);
+      break;
+    case 3:
+      SetIndex(-2);
+      break;
+    default:
+      break;
   }
 }
 

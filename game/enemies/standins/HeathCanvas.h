@@ -12,9 +12,9 @@ namespace game {
 /// object is hidden (returned to the pool).
 class HeathCanvas : public engine::Behaviour {
  public:
-  engine::Ref<engine::GameObject> bar;  ///< the object shown and hidden
-  float timeShow = 1;
-  float timeCount = 0;
+  engine::Ref<engine::GameObject> objCanvasHeath;  ///< the bar
+  float timerDelayHeath = 1;
+  float timerCountHeath = 0;
   bool isDie = false;
 
   void SetHeath();

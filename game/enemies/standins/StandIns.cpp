@@ -1,9 +1,8 @@
-#include "game/enemies/standins/HeathCanvas.h"
-#include "game/enemies/standins/HeathPlayer.h"
-
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/enemies/common/HeathEnemy.h"
+#include "game/enemies/standins/HeathCanvas.h"
+#include "game/enemies/standins/HeathPlayer.h"
 #include "game/enemies/standins/HeroLink.h"
 
 namespace game {
@@ -24,25 +23,24 @@ void HeathPlayer::SetHeath(float dmg, HeathEnemy* heathEnemy, bool isPhanHoi, bo
 #if !__has_include("game/battle/HeathCanvas.h")
 void HeathCanvas::SetHeath() {
   if (isDie) return;
-  timeCount = 0;
-  if (bar) bar->SetActive(true);
+  timerCountHeath = 0;
+  if (objCanvasHeath) objCanvasHeath->SetActive(true);
 }
 
 void HeathCanvas::SetDisHeath() {
   isDie = true;
-  if (bar) bar->SetActive(false);
+  if (objCanvasHeath) objCanvasHeath->SetActive(false);
 }
 
 void HeathCanvas::OnUpdate() {
-  if (!bar || !bar->activeSelf()) return;
-  timeCount += engine::Time::deltaTime();
-  if (timeCount > timeShow) bar->SetActive(false);
+  if (!objCanvasHeath || !objCanvasHeath->activeSelf()) return;
+  timerCountHeath += engine::Time::deltaTime();
+  if (timerCountHeath > timerDelayHeath) objCanvasHeath->SetActive(false);
 }
 
 void HeathCanvas::OnDisable() {
   isDie = false;
-  timeCount = 0;
-  if (bar) bar->SetActive(false);
+  timerCountHeath = 0;
 }
 #endif
 

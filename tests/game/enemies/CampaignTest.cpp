@@ -34,7 +34,8 @@ TEST(CampaignTest, TheHeroFightsThroughALevelOfEnemyA1) {
   content::RegisterAll(world);
   world.LoadSceneNow("GamePlay");
   // The hero stands on the layer "Ground" only.
-  if (engine::GameObject* ground = world.Find("Ground")) ground->layer = engine::Physics::NameToLayer("Ground");
+  if (engine::GameObject* ground = world.Find("Ground"))
+    ground->layer = engine::Physics::NameToLayer("Ground");
 
   game::ManagerWave* wave = game::ManagerWave::Instance.get();
   ASSERT_NE(wave, nullptr);
@@ -53,7 +54,8 @@ TEST(CampaignTest, TheHeroFightsThroughALevelOfEnemyA1) {
     if (!hero) continue;
     game::HeathPlayer* heath = hero->heathPlayer.get();
     if (heath && heath->heathDefault > 0) worst = std::min(worst, heath->heath / heath->heathDefault);
-    if (heath && heath->heath < heath->heathDefault * 0.5f) heath->heath = heath->heathDefault;  // keep it alive
+    if (heath && heath->heath < heath->heathDefault * 0.5f)
+      heath->heath = heath->heathDefault;  // keep it alive
     // The nearest enemy still fighting.
     game::EnemyA1* target = nullptr;
     float best = std::numeric_limits<float>::max();
@@ -73,13 +75,19 @@ TEST(CampaignTest, TheHeroFightsThroughALevelOfEnemyA1) {
       float dir = !target || target->transform().position().x > x ? 1.f : -1.f;
       hero->LerpControlUp();
       hero->RightControlUp();
-      if (dir > 0) hero->RightControlDown(); else hero->LerpControlDown();
+      if (dir > 0)
+        hero->RightControlDown();
+      else
+        hero->LerpControlDown();
     } else {
       hero->LerpControlUp();
       hero->RightControlUp();
       bool right = target->transform().position().x > x;
       if (right != hero->FacesRight()) {
-        if (right) hero->RightControlDown(); else hero->LerpControlDown();
+        if (right)
+          hero->RightControlDown();
+        else
+          hero->LerpControlDown();
       } else {
         hero->AttackPlayerDown();
         pressed = true;
@@ -89,7 +97,7 @@ TEST(CampaignTest, TheHeroFightsThroughALevelOfEnemyA1) {
   EXPECT_TRUE(wave->victoryDeclared());
   EXPECT_EQ(prefs.GetInt("M_SL4"), enemies);  // every kill counted
   EXPECT_EQ(game::ManagerCanvas::Instance->count_Die_Enemy, enemies);
-  EXPECT_LT(worst, 1);                        // the enemies hit back
+  EXPECT_LT(worst, 1);  // the enemies hit back
   int pooled = 0;
   for (auto& ref : game::ObjectPooler::sharedInstance->pooledObjects)
     if (ref && ref->tag == "EnemyA1") {

@@ -64,7 +64,7 @@ TEST_F(DeathTest, ACampaignKillCountsBlinksAndReturnsToThePool) {
     hiddenFrames += !body->activeSelf();
     return !e->activeSelf();
   });
-  EXPECT_GT(hiddenFrames, 10);  // off 0.11 s, 0.06 s and 0.03 s
+  EXPECT_GT(hiddenFrames, 10);      // off 0.11 s, 0.06 s and 0.03 s
   EXPECT_TRUE(body->activeSelf());  // the next life starts visible
   EXPECT_EQ(e->transform().position(), (Vec3{-20, 0, 0}));
 }
@@ -127,9 +127,7 @@ class SurvivalDeathTest : public DeathTest {
 };
 
 TEST_F(SurvivalDeathTest, EveryFifteenthKillRaisesTheStage) {
-  const struct {
-    int killsBefore, stageAfter;
-  } cases[] = {{13, 0}, {14, 1}, {15, 0}, {29, 2}, {44, 3}};
+  const struct { int killsBefore, stageAfter; } cases[] = {{13, 0}, {14, 1}, {15, 0}, {29, 2}, {44, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.killsBefore);
     wave->numberKillEnemy = c.killsBefore;

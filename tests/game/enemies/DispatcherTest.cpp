@@ -61,15 +61,33 @@ const Route kRoutes[] = {
 
 void Call(game::ManagerStateEnemy& d, Op op) {
   switch (op) {
-    case Op::CompleteState: d.CompleteState(); break;
-    case Op::SetAnimIdle: d.SetAnimIdle(); break;
-    case Op::SetAnimRun: d.SetAnimRun({3, 4}); break;
-    case Op::SetAnimRun_Map2: d.SetAnimRun_Map2(1); break;
-    case Op::SetAnimAttack: d.SetAnimAttack(); break;
-    case Op::SetAnimHit: d.SetAnimHit(); break;
-    case Op::MoveHit: d.Set_Move_Hit(); break;
-    case Op::HitAttack: d.HitAttack(1); break;
-    case Op::Die: d.Die(2); break;
+    case Op::CompleteState:
+      d.CompleteState();
+      break;
+    case Op::SetAnimIdle:
+      d.SetAnimIdle();
+      break;
+    case Op::SetAnimRun:
+      d.SetAnimRun({3, 4});
+      break;
+    case Op::SetAnimRun_Map2:
+      d.SetAnimRun_Map2(1);
+      break;
+    case Op::SetAnimAttack:
+      d.SetAnimAttack();
+      break;
+    case Op::SetAnimHit:
+      d.SetAnimHit();
+      break;
+    case Op::MoveHit:
+      d.Set_Move_Hit();
+      break;
+    case Op::HitAttack:
+      d.HitAttack(1);
+      break;
+    case Op::Die:
+      d.Die(2);
+      break;
   }
 }
 
@@ -89,8 +107,9 @@ TEST_F(DispatcherTest, RoutesEachOperationByMapAndType) {
   std::map<std::tuple<int, int, Op>, std::string> expected;
   for (const Route& r : kRoutes)
     for (int t : Types(r.types)) expected[{r.map, t, r.op}] = r.call;
-  const Op ops[] = {Op::CompleteState, Op::SetAnimIdle, Op::SetAnimRun, Op::SetAnimRun_Map2, Op::SetAnimAttack,
-                    Op::SetAnimHit,    Op::MoveHit,     Op::HitAttack,  Op::Die};
+  const Op ops[] = {Op::CompleteState,   Op::SetAnimIdle,   Op::SetAnimRun,
+                    Op::SetAnimRun_Map2, Op::SetAnimAttack, Op::SetAnimHit,
+                    Op::MoveHit,         Op::HitAttack,     Op::Die};
   for (int map = 0; map <= 4; ++map) {
     for (int type = 0; type <= 12; ++type) {
       for (Op op : ops) {
@@ -100,7 +119,8 @@ TEST_F(DispatcherTest, RoutesEachOperationByMapAndType) {
         auto it = expected.find({map, type, op});
         std::vector<std::string> want;
         if (it != expected.end()) want.push_back(it->second);
-        EXPECT_EQ(script->Take(), want) << "map " << map << " type " << type << " op " << static_cast<int>(op);
+        EXPECT_EQ(script->Take(), want)
+            << "map " << map << " type " << type << " op " << static_cast<int>(op);
       }
     }
   }
@@ -194,7 +214,7 @@ TEST_F(HitBoxTest, HurtsTheHeroOncePerActivation) {
   EXPECT_EQ(HeroLoss(), 0);  // not touching yet
   box->transform().SetPosition({0, 1, 0});
   Frames(3);
-  EXPECT_FLOAT_EQ(HeroLoss(), 6);           // a ranged hit of 12
+  EXPECT_FLOAT_EQ(HeroLoss(), 6);            // a ranged hit of 12
   EXPECT_FLOAT_EQ(heath->heathCurent, 900);  // the reflection found its attacker
   // Leaving and touching again in the same activation does nothing.
   box->transform().SetPosition({3, 1, 0});

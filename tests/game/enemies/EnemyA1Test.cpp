@@ -206,8 +206,9 @@ struct DeathCase {
 };
 
 TEST_F(EnemyA1Test, DiesWithTheBlowsOrTheFinishersDeath) {
-  const DeathCase cases[] = {{1, 0, "die1"},      {2, 0, "die2"},      {3, 0, "die3"},     {1, 1, "die_punch"},
-                             {1, 2, "die_sword"}, {1, 3, "die_chuy"}, {1, 4, "die_gay"}, {1, 5, "die_hammer"}};
+  const DeathCase cases[] = {{1, 0, "die1"},      {2, 0, "die2"},      {3, 0, "die3"},
+                             {1, 1, "die_punch"}, {1, 2, "die_sword"}, {1, 3, "die_chuy"},
+                             {1, 4, "die_gay"},   {1, 5, "die_hammer"}};
   for (const DeathCase& c : cases) {
     SCOPED_TRACE(c.state);
     Spawn(1.5f, 3);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "content/scenes/GamePlay.h"
-#include "content/templates/PlayerTemplate.h"
 #include "content/templates/EnemyA1.h"
+#include "content/templates/PlayerTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -84,7 +84,8 @@ class EnemyTest : public ::testing::Test {
     park = world.CreateObject("point_Spawn_Enemy_Camera_Lerp");
     park->transform().SetPosition({-20, 0, 0});
     wave->point_Spawn_Enemy_Camera_Lerp = park;
-    for (int r = 0; r < 4; ++r) canvas->dA1.Level.push_back({100.f + 100 * r, 10.f + r, 2.f + r, 1.f + r, 0.5f + r});
+    for (int r = 0; r < 4; ++r)
+      canvas->dA1.Level.push_back({100.f + 100 * r, 10.f + r, 2.f + r, 1.f + r, 0.5f + r});
     wave->survival_mod.Level.push_back({"A1", 1, 77, 7});
     wave->survival_mod.Level.push_back({"A1", 1, 88, 8});
 

@@ -35,9 +35,9 @@ struct Blow {
 
 struct IntakeCase {
   const char* name;
-  float crit = 1;                  // the hero's crit: the gauge gains ten times it per hit
-  bool mark = false;               // the enemy is a finisher target
-  bool finisherRunning = false;    // the hero's finisher is on
+  float crit = 1;                // the hero's crit: the gauge gains ten times it per hit
+  bool mark = false;             // the enemy is a finisher target
+  bool finisherRunning = false;  // the hero's finisher is on
   std::vector<Blow> blows;
   float hpLeft;
   int crits;
@@ -47,17 +47,47 @@ struct IntakeCase {
 // The hero hits for 30; its level row damage is 42; skill 1 adds half of it, skill 2 a quarter.
 const IntakeCase kIntake[] = {
     {"plain hits", 1, false, false, {{}, {}}, 940, 0, {"HitAttack 0", "HitAttack 0"}},
-    {"crit 20 crits every hit", 20, false, false, {{}, {}, {}}, 1000 - 3 * 42, 3,
+    {"crit 20 crits every hit",
+     20,
+     false,
+     false,
+     {{}, {}, {}},
+     1000 - 3 * 42,
+     3,
      {"HitAttack 0", "HitAttack 0", "HitAttack 0"}},
-    {"crit 2 crits every fifth hit", 2, false, false, {{}, {}, {}, {}, {}, {}}, 1000 - 5 * 30 - 42, 1,
+    {"crit 2 crits every fifth hit",
+     2,
+     false,
+     false,
+     {{}, {}, {}, {}, {}, {}},
+     1000 - 5 * 30 - 42,
+     1,
      std::vector<std::string>(6, "HitAttack 0")},
-    {"skill shares", 1, false, false, {{1, false, 0, 1}, {1, false, 0, 2}}, 1000 - 51 - 40.5f, 0,
+    {"skill shares",
+     1,
+     false,
+     false,
+     {{1, false, 0, 1}, {1, false, 0, 2}},
+     1000 - 51 - 40.5f,
+     0,
      {"HitAttack 0", "HitAttack 0"}},
     {"crit skill hit", 10, false, false, {{1, false, 0, 1}}, 1000 - 42 - 21, 1, {"HitAttack 0"}},
-    {"reflection raises the gauge without spending it", 10, false, false, {{1, true, 17}, {}}, 1000 - 17 - 42, 1,
+    {"reflection raises the gauge without spending it",
+     10,
+     false,
+     false,
+     {{1, true, 17}, {}},
+     1000 - 17 - 42,
+     1,
      {"HitAttack 0", "HitAttack 0"}},
     {"finisher kills a marked enemy", 1, true, true, {{1, false, 0, 0, true}}, 0, 0, {"Die 1"}},
-    {"finisher on an unmarked enemy hits normally", 1, false, true, {{1, false, 0, 0, true}}, 970, 0,
+    {"finisher on an unmarked enemy hits normally",
+     1,
+     false,
+     true,
+     {{1, false, 0, 0, true}},
+     970,
+     0,
      {"HitAttack 0"}},
     {"a skill hit is no finisher", 1, true, true, {{1, false, 0, 1, true}}, 1000 - 51, 0, {"HitAttack 0"}},
     {"the blow type reaches the death", 1, true, true, {{3, false, 0, 0, true}}, 0, 0, {"Die 3"}},
@@ -78,7 +108,8 @@ TEST_F(HealthTest, DamageIntake) {
     dispatcher->isKetLieu = c.mark;
     player->isKetLieu = c.finisherRunning;
     script->Take();
-    for (const Blow& b : c.blows) heath->SetHeathEnemy(b.type, b.isPhanHoi, b.dmgPhanHoi, b.indexSkill, b.isKetLieu);
+    for (const Blow& b : c.blows)
+      heath->SetHeathEnemy(b.type, b.isPhanHoi, b.dmgPhanHoi, b.indexSkill, b.isKetLieu);
     EXPECT_FLOAT_EQ(heath->heathCurent, c.hpLeft);
     EXPECT_EQ(canvas->crit3Enemy, c.crits);
     EXPECT_EQ(script->Take(), c.calls);

@@ -110,7 +110,7 @@ TEST_F(MoverTest, AStraightShotFliesAlongItsDirection) {
 }
 
 TEST_F(MoverTest, AKnifeHurtsTheHeroOnceAndAStopperRemovesIt) {
-  heathPlayer->giamSatThuong = 0.5f;  // a knife is a ranged hit
+  heathPlayer->giamSatThuong = 0.5f;          // a knife is a ranged hit
   heathPlayer->phanHoi_VongCo_Player = 0.5f;  // which the necklace does not answer
   auto knife = [&](float x) {
     GameObject* k = world.CreateObject("Knife");
@@ -141,9 +141,7 @@ TEST_F(MoverTest, TheShadowFollowsTheHeroAndShrinksAsItRises) {
   EXPECT_EQ(game::MoveShadow::Instance.get(), shadow);
   GameObject* target = world.CreateObject("Target");
   shadow->transTarget = target;
-  const struct {
-    float x, y, scale;
-  } cases[] = {{2, 0, 1}, {3, 4, 0.55f}, {-1, 8, 0.1f}, {0, 12, 0.1f}};
+  const struct { float x, y, scale; } cases[] = {{2, 0, 1}, {3, 4, 0.55f}, {-1, 8, 0.1f}, {0, 12, 0.1f}};
   for (const auto& c : cases) {
     target->transform().SetPosition({c.x, c.y, 0});
     Frames(1);
