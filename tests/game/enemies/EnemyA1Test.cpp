@@ -173,6 +173,25 @@ TEST_F(EnemyA1Test, AHitWhileRunningFlinchesAndTheApproachGoesOn) {
   EXPECT_NEAR(X(), AnchorX() + 0.42f, 0.1f);
 }
 
+TEST_F(EnemyA1Test, TheHerosRevivalHoldsTheCycleAndRestartsTheStateOnce) {
+  Spawn(8);
+  Frames(30);  // half-way through its first idle wait
+  player->checkHeroRevival = true;
+  canvas->withoutReviving = true;
+  Frames(10);
+  EXPECT_FALSE(a1->isState);  // no state starts while the hero revives
+  EXPECT_EQ(a1->indexState, 1);
+  player->checkHeroRevival = false;
+  // The idle state starts again with its full wait: the run comes a second after the revival.
+  int waited = FramesUntil([&] { return State() == "run"; });
+  EXPECT_NEAR(waited, 60, 3);
+  EXPECT_TRUE(a1->checkRevival);
+  // Once per life: the flag staying set restarts nothing more.
+  FramesUntil([&] { return a1->indexState == 3; });
+  Frames(5);
+  EXPECT_TRUE(a1->isState);
+}
+
 TEST_F(EnemyA1Test, StatisticsByMode) {
   Spawn(5, 2);  // campaign row 2
   EXPECT_FLOAT_EQ(heath->heathCurent, 300);
