@@ -8,13 +8,15 @@
 
 namespace game {
 
-/// Shows its bar object for 1 s after each hit; hidden for good once the enemy is dead, until the
-/// object is hidden (returned to the pool).
+/// Shows its bar for 1 s after each change of the enemy's health; hidden for good once the enemy
+/// is dead, until the object is hidden (back to its pool). Same fields, in the same order, as the
+/// battle's bar in game/battle/results/, which replaces it.
 class HeathCanvas : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> objCanvasHeath;  ///< the bar
-  float timerDelayHeath = 1;
+  bool isCanvasHeath = false;
   float timerCountHeath = 0;
+  float timerDelayHeath = 1;
   bool isDie = false;
 
   void SetHeath();

@@ -24,24 +24,27 @@ void HeathPlayer::SetHeath(float dmg, HeathEnemy* heathEnemy, bool isPhanHoi, bo
 void HeathCanvas::SetHeath() {
   if (isDie) return;
   timerCountHeath = 0;
+  isCanvasHeath = true;
   if (objCanvasHeath) objCanvasHeath->SetActive(true);
 }
 
 void HeathCanvas::SetDisHeath() {
   isDie = true;
+  isCanvasHeath = false;
   if (objCanvasHeath) objCanvasHeath->SetActive(false);
 }
 
 void HeathCanvas::OnUpdate() {
-  if (!objCanvasHeath || !objCanvasHeath->activeSelf()) return;
+  if (!isCanvasHeath) return;
   timerCountHeath += engine::Time::deltaTime();
-  if (timerCountHeath > timerDelayHeath) objCanvasHeath->SetActive(false);
+  if (timerCountHeath > timerDelayHeath) {
+    timerCountHeath = 0;
+    isCanvasHeath = false;
+    if (objCanvasHeath) objCanvasHeath->SetActive(false);
+  }
 }
 
-void HeathCanvas::OnDisable() {
-  isDie = false;
-  timerCountHeath = 0;
-}
+void HeathCanvas::OnDisable() { isDie = false; }
 #endif
 
 }  // namespace game
