@@ -21,17 +21,4 @@ class MoveForward : public engine::Behaviour {
   void OnUpdate() override;
 };
 
-/// The hit box of a thrown knife: hurts the hero once as a ranged hit, and the knife goes on any
-/// contact with the hero or a projectile stopper ("DisWeapon").
-class KnifeTrigger : public engine::Behaviour {
- public:
-  bool isAttacking = false;
-  engine::Ref<MoveForward> moveForward;
-
-  void OnCreate() override;
-  void OnEnable() override { isAttacking = true; }
-  void OnDisable() override { isAttacking = false; }
-  void OnTriggerEnter(engine::Collider& other) override;
-};
-
 }  // namespace game

@@ -16,6 +16,14 @@ void FaceTowards(engine::GameObject& enemyRoot, float x) {
   body.SetLocalScale({enemyRoot.transform().position().x > x ? -1.f : 1.f, s.y, s.z});
 }
 
+engine::GameObject* ChooseAttackAnchor(engine::GameObject& enemyRoot) {
+  bool right = enemyRoot.transform().position().x >= HeroLink::Position().x;
+  engine::Transform* anchor = HeroLink::AttackAnchor(right);
+  if (!anchor) return nullptr;
+  FaceTowards(enemyRoot, anchor->position().x);
+  return &anchor->gameObject();
+}
+
 float ApproachStopDistance() {
   float d = ManagerMaths::Instance ? ManagerMaths::Instance->DistanceRandom() : 0.42f;
   return d <= 0.3f ? 0.42f : d;
@@ -33,20 +41,11 @@ void MoveTargetPlayer::EnsureStopDistance() {
 
 void MoveTargetPlayer::OnStart() { EnsureStopDistance(); }
 
-bool MoveTargetPlayer::ChooseAnchor() {
-  bool right = transform().position().x >= HeroLink::Position().x;
-  engine::Transform* anchor = HeroLink::AttackAnchor(right);
-  transCurrent = anchor ? &anchor->gameObject() : nullptr;
-  if (!anchor) return false;
-  FaceTowards(gameObject(), anchor->position().x);
-  return true;
-}
-
 void MoveTargetPlayer::SetMove() {
   // The enemy enables the mover just before this call, ahead of its first start.
   EnsureStopDistance();
   oneFirst = true;
-  if (!ChooseAnchor()) return;
+  if (!(transCurrent = ChooseAttackAnchor(gameObject()))) return;
   if (std::fabs(transform().position().x - transCurrent->transform().position().x) < distanceRandom) {
     if (managerStateEnemy) managerStateEnemy->CompleteState();
     SetEnabled(false);
@@ -60,7 +59,7 @@ void MoveTargetPlayer::OnUpdate() {
   if (!isMove) return;
   if (oneFirst) {
     oneFirst = false;
-    if (!ChooseAnchor()) return;
+    if (!(transCurrent = ChooseAttackAnchor(gameObject()))) return;
   }
   if (!transCurrent) return;
   engine::Vec3 me = transform().position();

@@ -9,6 +9,9 @@ class ManagerStateEnemy;
 
 /// Turns the enemy's body (the root's first child) towards x: -1 when the enemy lies right of it.
 void FaceTowards(engine::GameObject& enemyRoot, float x);
+/// The hero's melee anchor on the enemy's side of the hero, with the enemy's body turned to face
+/// it; nullptr without a hero.
+engine::GameObject* ChooseAttackAnchor(engine::GameObject& enemyRoot);
 
 class MoveTargetPlayer : public engine::Behaviour {
  public:
@@ -29,8 +32,6 @@ class MoveTargetPlayer : public engine::Behaviour {
   void SetMove();
 
  private:
-  /// Picks the anchor on the enemy's side of the hero and turns the body to it; false without one.
-  bool ChooseAnchor();
   void EnsureStopDistance();
   bool hasStopDistance_ = false;
 };

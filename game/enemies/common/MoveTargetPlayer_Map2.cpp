@@ -22,20 +22,11 @@ void MoveTargetPlayer_Map2::EnsureStopDistance() {
 
 void MoveTargetPlayer_Map2::OnStart() { EnsureStopDistance(); }
 
-bool MoveTargetPlayer_Map2::ChooseAnchor() {
-  bool right = transform().position().x >= HeroLink::Position().x;
-  engine::Transform* anchor = HeroLink::AttackAnchor(right);
-  transCurrent = anchor ? &anchor->gameObject() : nullptr;
-  if (!anchor) return false;
-  FaceTowards(gameObject(), anchor->position().x);
-  return true;
-}
-
 void MoveTargetPlayer_Map2::SetMove() {
   EnsureStopDistance();
   oneFirst = true;
   isClock_Walk = false;
-  if (!ChooseAnchor()) return;
+  if (!(transCurrent = ChooseAttackAnchor(gameObject()))) return;
   float x = transform().position().x;
   if (std::fabs(x - transCurrent->transform().position().x) < distanceRandom) {
     if (managerStateEnemy) managerStateEnemy->CompleteState();
@@ -58,7 +49,7 @@ void MoveTargetPlayer_Map2::OnUpdate() {
   if (!isMove) return;
   if (oneFirst) {
     oneFirst = false;
-    if (!ChooseAnchor()) return;
+    if (!(transCurrent = ChooseAttackAnchor(gameObject()))) return;
   }
   if (!transCurrent) return;
   if (isC6) distanceCurrent = isWalk ? distanceRandom : distanceRandom + 3;

@@ -34,7 +34,6 @@ class MoveTargetPlayer_Map2 : public engine::Behaviour {
   void SetMove();
 
  private:
-  bool ChooseAnchor();
   void EnsureStopDistance();
   bool hasStopDistance_ = false;
 };

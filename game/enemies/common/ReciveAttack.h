@@ -1,6 +1,6 @@
 #pragma once
 // The hurt box of an enemy (on the "Enemy" layer): the hero's hit boxes read the enemy's health
-// component from it. Marker components with no behaviour live here too.
+// component from it.
 #include "engine/core/GameObject.h"
 
 namespace game {
@@ -12,8 +12,5 @@ class ReciveAttack : public engine::Behaviour {
   /// The health component on the enemy's root.
   engine::Ref<HeathEnemy> heathEnemy;
 };
-
-/// An empty marker some templates carry.
-class DisEnemy : public engine::Behaviour {};
 
 }  // namespace game

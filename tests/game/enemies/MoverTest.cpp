@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "EnemyFixture.h"
+#include "game/enemies/common/KnifeTrigger.h"
 #include "game/enemies/common/MoveForward.h"
 #include "game/enemies/common/MoveShadow.h"
 #include "game/enemies/common/MoveTargetPlayer.h"
