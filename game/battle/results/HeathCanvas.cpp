@@ -1,6 +1,3 @@
-// Built once game/battle/HeathCanvas.h forwards the enemies to this class (until then the enemy
-// framework's own stand-in of the bar is the one in the program).
-#if __has_include("game/battle/HeathCanvas.h")
 #include "game/battle/results/HeathCanvas.h"
 
 #include "engine/core/Time.h"
@@ -33,4 +30,3 @@ void HeathCanvas::OnUpdate() {
 void HeathCanvas::OnDisable() { isDie = false; }
 
 }  // namespace game
-#endif

@@ -9,10 +9,7 @@
 #include "game/battle/results/DisObj.h"
 #include "game/battle/results/DisableObj.h"
 #include "game/battle/results/EnbObj.h"
-#if __has_include("game/battle/HeathCanvas.h")
 #include "game/battle/results/HeathCanvas.h"
-#define HAS_HEATH_CANVAS 1
-#endif
 #include "game/battle/results/TimeX2.h"
 #include "game/battle/standins/Player.h"
 #include "ResultsFixture.h"
@@ -142,7 +139,6 @@ TEST_F(TimersTest, RadialClockFillsOverEightSecondsThenStaysStill) {
   EXPECT_FLOAT_EQ(hand->transform().localRotation(), angle);
 }
 
-#ifdef HAS_HEATH_CANVAS
 TEST_F(TimersTest, EnemyBarHidesOneSecondAfterTheLastChangeAndStaysHiddenAfterDeath) {
   game::HeathCanvas* bar = nullptr;
   GameObject* enemy = Make("enemy", [&](GameObject& o) {
@@ -171,7 +167,6 @@ TEST_F(TimersTest, EnemyBarHidesOneSecondAfterTheLastChangeAndStaysHiddenAfterDe
   bar->SetHeath();
   EXPECT_TRUE(shown->activeSelf()) << "the next life shows its bar again";
 }
-#endif
 
 TEST_F(TimersTest, DestroyObjectHidesItsObjectAfterEachShowing) {
   GameObject* obj = Make("effect", [](GameObject& o) { o.AddComponent<game::DestroyObject>()->timeOff = 1; });

@@ -1,0 +1,3 @@
+#pragma once
+// The enemy health bar (its home is game/battle/results/).
+#include "game/battle/results/HeathCanvas.h"
