@@ -27,6 +27,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "game/battle/results/DisObj.h"
 #include "game/hero/FieldOfView.h"
 #include "game/hero/HeathPlayer.h"
 #include "game/hero/JoyMove.h"
@@ -34,7 +35,6 @@
 #include "game/hero/Player.h"
 #include "game/hero/SetKeyPlayer.h"
 #include "game/hero/TriggerAttackPlayer.h"
-#include "game/hero/standins/DisObj.h"
 #include "game/hero/standins/HurtFlashEffect.h"
 
 namespace content {

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/battle/GameController.h"
 #include "game/battle/ManagerCanvas.h"
+#include "game/battle/results/ObjectPoolManagerHaveScript.h"
 #include "game/battle/standins/ManagerMenu.h"
 #include "game/hero/MinusHeathPlayer.h"
 #include "game/hero/Player.h"
@@ -77,6 +78,13 @@ void HeathPlayer::InssTextHit(float damage) {
   float dy = rnd.Range(1.8f, 3.6f);
   posText = {p.x + dx, p.y + dy};
   textHit = std::to_string(engine::Mathf::RoundToInt(damage));
+  ObjectPoolManagerHaveScript* pools = ObjectPoolManagerHaveScript::Instance.get();
+  if (!pools || !pools->numberTextPooler) return;
+  if (UnitParent* unit = pools->numberTextPooler->GetUnitPooledObject()) {
+    unit->transform().SetPosition(posText);
+    unit->Display(textHit, engine::Color::yellow);
+    unit->gameObject().SetActive(true);
+  }
 }
 
 void HeathPlayer::OnUpdate() {
