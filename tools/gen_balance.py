@@ -609,7 +609,7 @@ def main():
                              "normal_Win": {"min": 0, "max": 0}, "hard_Win": {"min": 0, "max": 0}})
     write_hand("DFinish", {"Level": [{"amount": 0 if l <= 2 else min(6, 1 + l // 10)} for l in range(1, LEVELS + 1)]})
     write_hand("DInfoComplete", {"Level": star_texts()})
-    write_hand("DManager", {"level": 1, "timeMoveHit": 0.15, "speedMoveHit": 3})
+    write_hand("DManager", {"level": 1, "timeMoveHit": 0.15, "speedMoveHit": 0.05})
     write_hand("DControlData", {"reset": False, "unlockLevel": False, "ignoreTutorial": False})
     write_hand("DPlayer", {"indexTypeWeapon": 1, "LevelPlayer": [],
                            "design": {"hp": 0, "dame": 0, "def": 0, "crit": 0, "speed": 0, "attackTime": 0, "exp": 0},

@@ -1,0 +1,25 @@
+# Runs one headless driver script twice, each time in a fresh data folder with seed 1, and checks
+# that both runs print the same `dump hash` lines (the object tree with positions and the store):
+# the same inputs must give the same game.
+set(hashes "")
+foreach(run 1 2)
+  set(dir ${WORK}/run${run})
+  file(REMOVE_RECURSE ${dir})
+  file(MAKE_DIRECTORY ${dir})
+  execute_process(COMMAND ${BRAWLER} --headless --data-dir ${dir} --seed 1 --script ${SCRIPT}
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "run ${run}: driver exited with ${rc}: ${err}")
+  endif()
+  string(REGEX MATCHALL "hash\t[0-9a-f]+" found "${out}")
+  if(NOT found)
+    message(FATAL_ERROR "run ${run}: the script printed no hash (add `dump hash`)")
+  endif()
+  list(APPEND hashes "${found}")
+  set(hashes${run} "${found}")
+endforeach()
+message("run 1: ${hashes1}")
+message("run 2: ${hashes2}")
+if(NOT "${hashes1}" STREQUAL "${hashes2}")
+  message(FATAL_ERROR "the two runs differ")
+endif()
