@@ -91,10 +91,7 @@ void EnemyStateMachine::StartState(int state) {
       }
       break;
     case 2:
-      if (moveTargetPlayer) {
-        moveTargetPlayer->SetEnabled(true);
-        moveTargetPlayer->SetMove();
-      }
+      StartApproach();
       break;
     case 3:
       CheckRotate();
@@ -105,6 +102,16 @@ void EnemyStateMachine::StartState(int state) {
     default:
       break;
   }
+}
+
+void EnemyStateMachine::StartApproach() {
+  if (!moveTargetPlayer) return;
+  moveTargetPlayer->SetEnabled(true);
+  moveTargetPlayer->SetMove();
+}
+
+void EnemyStateMachine::StopApproach() {
+  if (moveTargetPlayer) moveTargetPlayer->SetEnabled(false);
 }
 
 void EnemyStateMachine::CheckRotate() {
@@ -183,7 +190,7 @@ void EnemyStateMachine::HitAttack(int type) {
     isTimeHit = true;
   };
   auto stopMovers = [&] {
-    if (moveTargetPlayer) moveTargetPlayer->SetEnabled(false);
+    StopApproach();
     if (idleEnemy) idleEnemy->SetEnabled(false);
   };
   if (isHitStart) {
@@ -311,7 +318,7 @@ void EnemyStateMachine::Die(int type) {
   isState = true;
   indexState = 2;
   if (idleEnemy) idleEnemy->SetEnabled(false);
-  if (moveTargetPlayer) moveTargetPlayer->SetEnabled(false);
+  StopApproach();
   SetAnimDie(type);
   if (BodyEnemy* body = Body()) body->DisObj();
   if (death) death->SetDieEnemy();

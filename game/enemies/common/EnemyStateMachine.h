@@ -127,6 +127,10 @@ class EnemyStateMachine : public EnemyScript {
   virtual std::vector<TriggerAttackEnemy*> AttackBoxes() const = 0;
   /// Starts state 1, 2 or 3.
   virtual void StartState(int state);
+  /// Enables the approach mover and starts it (map 2 has its own mover).
+  virtual void StartApproach();
+  /// Switches the approach mover off (a stagger, the death).
+  virtual void StopApproach();
   virtual void PlayHitSound() {}
   virtual void PlayDieSound() {}
   /// The controller states during which a hit only knocks the enemy back.
