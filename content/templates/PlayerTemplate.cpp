@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "game/battle/results/DisObj.h"
+#include "game/enemies/common/HurtFlashEffect.h"
 #include "game/hero/FieldOfView.h"
 #include "game/hero/HeathPlayer.h"
 #include "game/hero/JoyMove.h"
@@ -35,7 +36,6 @@
 #include "game/hero/Player.h"
 #include "game/hero/SetKeyPlayer.h"
 #include "game/hero/TriggerAttackPlayer.h"
-#include "game/hero/standins/HurtFlashEffect.h"
 
 namespace content {
 

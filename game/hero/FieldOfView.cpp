@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "engine/physics/Physics.h"
-#include "game/battle/standins/ManagerStateEnemy.h"
-#include "game/hero/standins/HeathEnemy.h"
+#include "game/enemies/common/HeathEnemy.h"
+#include "game/enemies/common/ManagerStateEnemy.h"
+#include "game/enemies/common/ReciveAttack.h"
 
 namespace game {
 

@@ -8,10 +8,11 @@
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/results/ObjectPoolManagerHaveScript.h"
 #include "game/battle/standins/ManagerMenu.h"
+#include "game/enemies/common/HeathEnemy.h"
+#include "game/enemies/common/HurtFlashEffect.h"
+#include "game/enemies/common/ReciveAttack.h"
 #include "game/hero/MinusHeathPlayer.h"
 #include "game/hero/Player.h"
-#include "game/hero/standins/HeathEnemy.h"
-#include "game/hero/standins/HurtFlashEffect.h"
 
 namespace game {
 

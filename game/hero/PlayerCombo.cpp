@@ -7,9 +7,11 @@
 #include "game/battle/GameController.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ManagerMaths.h"
+#include "game/enemies/common/HeathEnemy.h"
+#include "game/enemies/common/ManagerStateEnemy.h"
+#include "game/enemies/common/ReciveAttack.h"
 #include "game/hero/FieldOfView.h"
 #include "game/hero/Player.h"
-#include "game/hero/standins/HeathEnemy.h"
 #include "game/services/MusicManager.h"
 
 namespace game {

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/physics/Physics.h"
+#include "game/enemies/common/HeathEnemy.h"
+#include "game/enemies/common/ReciveAttack.h"
 #include "game/hero/Player.h"
-#include "game/hero/standins/HeathEnemy.h"
 
 namespace game {
 

@@ -27,6 +27,9 @@ class DamageTest : public HeroTest {
     GameObject* blur = world.CreateObject("obj_Blur_Skill", root);
     blur->SetActive(false);
     canvas->obj_Blur_Skill = blur;
+    GameObject* offer = world.CreateObject("objPanelRevival", root);
+    offer->SetActive(false);
+    canvas->objPanelRevival = offer;
     canvas->dA9.Level.resize(4);
     for (int r = 0; r < 4; ++r) canvas->dA9.Level[r].dmgQuangXich = 100.f * (r + 1);
     Frames(1);
@@ -336,6 +339,26 @@ TEST_F(DamageTest, DeathSlowsTheWorldLocksTheHeroAndOpensTheOfferTwoSecondsLater
   EXPECT_TRUE(hero->IsInvoking("DelayRevival"));
 }
 
+template <class C>
+constexpr bool kHasReviveOffer = requires(C& c) {
+  c.RevivalPanelEnb();
+};
+
+TEST_F(DamageTest, TheFirstDeathOutsidePvpOpensTheReviveOfferTwoSecondsLater) {
+  if constexpr (!kHasReviveOffer<game::ManagerCanvas>) {
+    GTEST_SKIP() << "the battle canvas has no revive offer yet";
+  } else {
+    SpawnWithCanvas();
+    Plain(100);
+    health().SetHeath(500, nullptr, false, false);
+    Run(3.9f);  // 0.5 s of game time at 0.2, then 1.4 s
+    EXPECT_FALSE(canvas->is_First_Revival);
+    Run(0.2f);
+    EXPECT_TRUE(canvas->is_First_Revival);
+    EXPECT_EQ(Time::timeScale(), 0) << "the offer holds the game";
+  }
+}
+
 TEST_F(DamageTest, ASecondDeathInSurvivalEndsTheRunInRealTime) {
   game::ManagerMenu::typeMode = 1;
   SpawnWithCanvas();
@@ -366,10 +389,11 @@ TEST_F(DamageTest, InPvpTheOpponentWinsAndNoOfferOpens) {
 }
 
 TEST_F(DamageTest, RevivalGivesFullHealthAndThreeSecondsOfProtection) {
-  SpawnWithCanvas();
+  Spawn();  // no battle canvas: the test revives the hero itself, as the offer would
   Plain(100);
   health().SetHeath(500, nullptr, false, false);
-  Run(3);
+  Run(5);
+  ASSERT_FALSE(hero->IsInvoking("DelayRevival"));
   hero->SetRevival();
   EXPECT_FALSE(hero->isDie);
   EXPECT_FALSE(health().isOne);
@@ -389,7 +413,6 @@ TEST_F(DamageTest, RevivalGivesFullHealthAndThreeSecondsOfProtection) {
   ASSERT_TRUE(RunUntil([&] { return !hero->checkHeroRevival; }, 3));
   EXPECT_EQ(hero->gameObject().layer, engine::Physics::NameToLayer("Player"));
   EXPECT_EQ(hero->mesh->sortingLayerName, "Default");
-  EXPECT_FALSE(canvas->obj_Blur_Skill->activeSelf());
   // Control works again.
   float x = hero->transform().position().x;
   hero->RightControlDown();

@@ -19,12 +19,13 @@
 #include "game/battle/GameController.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/standins/ManagerMenu.h"
-#include "game/battle/standins/ManagerStateEnemy.h"
+#include "game/enemies/common/HeathEnemy.h"
+#include "game/enemies/common/ManagerStateEnemy.h"
+#include "game/enemies/common/ReciveAttack.h"
 #include "game/hero/FieldOfView.h"
 #include "game/hero/HeathPlayer.h"
 #include "game/hero/Player.h"
 #include "game/hero/SetKeyPlayer.h"
-#include "game/hero/standins/HeathEnemy.h"
 
 namespace herotest {
 
