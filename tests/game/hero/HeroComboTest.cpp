@@ -140,6 +140,20 @@ TEST_P(HitTest, EachSwingHitsEachEnemyInFrontOnceAndTheLastPunchTwice) {
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, HitTest, ::testing::Values(1.f / 60, 1.f / 20));
 
+TEST_F(ComboTest, TheBoxesGoWhereTheHeroWalksAndFaces) {
+  Ready(2);
+  float x = hero->transform().position().x;
+  game::HeathEnemy* left = Enemy(x - 5, false, "Left");
+  hero->LerpControlDown();
+  Run(0.8f);
+  hero->LerpControlUp();
+  Run(0.1f);
+  ASSERT_LT(hero->transform().position().x, x - 3);
+  Tap();
+  ASSERT_TRUE(RunUntil([&] { return !hero->isAttacking; }, 1));
+  EXPECT_EQ(Hits(left), 1) << "walked left, facing left, the sword reaches it";
+}
+
 TEST_F(ComboTest, AnEnemyAtTheBodysOwnXCountsAsInFront) {
   Ready(1);
   hero->objBox1->SetActive(true);  // reaches from 0.3 to 1.3 in front
