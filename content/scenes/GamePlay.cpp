@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "content/Content.h"
+#include "content/scenes/GamePlayResults.h"
 #include "content/scenes/GamePlayUi.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -133,11 +134,12 @@ void RegisterStandIns(World& w) {
 
 /// Every tag of the pool with the name of its template.
 const char* const kPoolTags[] = {
-    "EnemyA1", "EnemyA2", "EnemyA3", "EnemyA4", "EnemyA5", "EnemyA6", "EnemyA7", "EnemyA8", "EnemyA9", "EnemyA10",
-    "EnemyC1", "EnemyC2", "EnemyC3", "EnemyC4", "EnemyC5", "EnemyC6", "EnemyC7", "EnemyC8", "EnemyC9", "EnemyC10",
-    "EnemyE1", "EnemyE2", "EnemyE3", "EnemyE4", "EnemyE5", "EnemyE6", "EnemyE7", "EnemyE8", "EnemyE9", "EnemyE10",
-    "EnemyE11", "Coin", "ExBlood", "BulletEne15", "BulletEnemyE5", "BulletEneE6", "BulletEneE10",
-    "ToxicbeachEne10"};
+    "EnemyA1",     "EnemyA2",      "EnemyA3",        "EnemyA4", "EnemyA5", "EnemyA6",     "EnemyA7",
+    "EnemyA8",     "EnemyA9",      "EnemyA10",       "EnemyC1", "EnemyC2", "EnemyC3",     "EnemyC4",
+    "EnemyC5",     "EnemyC6",      "EnemyC7",        "EnemyC8", "EnemyC9", "EnemyC10",    "EnemyE1",
+    "EnemyE2",     "EnemyE3",      "EnemyE4",        "EnemyE5", "EnemyE6", "EnemyE7",     "EnemyE8",
+    "EnemyE9",     "EnemyE10",     "EnemyE11",       "Coin",    "ExBlood", "BulletEne15", "BulletEnemyE5",
+    "BulletEneE6", "BulletEneE10", "ToxicbeachEne10"};
 
 // ---------------- the scene ----------------
 
@@ -152,8 +154,10 @@ void BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& canvas)
   controller->speed = 6;
   // The spawn points, bounds and edge walls travel with the camera, at the edges of its view.
   // The camera's height settles near 5.95, so local y -6 is the ground line.
-  wave.point_Spawn_Enemy_Camera_Right = Point(w, cam, "point_Spawn_Enemy_Camera_Right", {kSpawnOffsetX, -6, 10});
-  wave.point_Spawn_Enemy_Camera_Lerp = Point(w, cam, "point_Spawn_Enemy_Camera_Lerp", {-kSpawnOffsetX, -6, 10});
+  wave.point_Spawn_Enemy_Camera_Right =
+      Point(w, cam, "point_Spawn_Enemy_Camera_Right", {kSpawnOffsetX, -6, 10});
+  wave.point_Spawn_Enemy_Camera_Lerp =
+      Point(w, cam, "point_Spawn_Enemy_Camera_Lerp", {-kSpawnOffsetX, -6, 10});
   wave.PointBoundaryRight_Camera = Point(w, cam, "PointBoundaryRight_Camera", {11.5f, -6, 10});
   wave.PointBoundaryLerp_Camera = Point(w, cam, "PointBoundaryLerp_Camera", {-11.5f, -6, 10});
   controller->lockLeft = Point(w, cam, "lockLeft", {-12, -6, 10});
@@ -203,8 +207,8 @@ void BuildMaths(World& w) {
     *lerps[a] = Point(w, root, "transBoundaryLerp" + std::to_string(a + 1), {AreaAnchorX(a + 1) - 8, 0, 0});
     *rights[a] = Point(w, root, "transBoundaryRight" + std::to_string(a + 1), {AreaAnchorX(a + 1) + 8, 0, 0});
   }
-  game::ObjRef* appear[] = {&maths->tras_XH_C6_1, &maths->tras_XH_C6_2, &maths->tras_XH_C6_3, &maths->tras_XH_C6_4,
-                            &maths->tras_XH_C6_5};
+  game::ObjRef* appear[] = {&maths->tras_XH_C6_1, &maths->tras_XH_C6_2, &maths->tras_XH_C6_3,
+                            &maths->tras_XH_C6_4, &maths->tras_XH_C6_5};
   for (int i = 0; i < 5; ++i)
     *appear[i] = Point(w, root, "tras_XH_C6_" + std::to_string(i + 1), {-6.f + 3 * i, 0, 0});
   maths->trans_C5_Right = Point(w, root, "trans_C5_Right", {8, 0, 0});
@@ -220,29 +224,35 @@ void BuildMaths(World& w) {
   maths->transApearBoss = Point(w, root, "transApearBoss", {6, 0, 0});
 
   // Effect rings: each is filled with copies of its template under its own holder.
-  std::pair<game::EffectRing*, const char*> rings[] = {
-      {&maths->EX_Boom, "EX_Boom"},           {&maths->EX_Boom_A6, "EX_Boom_A6"},
-      {&maths->EX_Bullet_Tail, "EX_Bullet_Tail"}, {&maths->A8_Knife, "A8_Knife"},
-      {&maths->A5_Shot, "A5_Shot"},           {&maths->C5_Shot, "C5_Shot"},
-      {&maths->C1_Shot, "C1_Shot"},           {&maths->Ex_Bullet_A5, "Ex_Bullet_A5"},
-      {&maths->A7_Boom, "A7_Boom"},           {&maths->C5_Bullet_Tail, "C5_Bullet_Tail"},
-      {&maths->C9_Bullet, "C9_Bullet"},       {&maths->C4_Bullet_Tail, "C4_Bullet_Tail"},
-      {&maths->Ex_Bullet_BossMap1, "Ex_Bullet_BossMap1"}, {&maths->Ex_Sword_C10, "Ex_Sword_C10"},
-      {&maths->Trang_Punch_1_5, "Trang_Punch_1_5"}};
+  std::pair<game::EffectRing*, const char*> rings[] = {{&maths->EX_Boom, "EX_Boom"},
+                                                       {&maths->EX_Boom_A6, "EX_Boom_A6"},
+                                                       {&maths->EX_Bullet_Tail, "EX_Bullet_Tail"},
+                                                       {&maths->A8_Knife, "A8_Knife"},
+                                                       {&maths->A5_Shot, "A5_Shot"},
+                                                       {&maths->C5_Shot, "C5_Shot"},
+                                                       {&maths->C1_Shot, "C1_Shot"},
+                                                       {&maths->Ex_Bullet_A5, "Ex_Bullet_A5"},
+                                                       {&maths->A7_Boom, "A7_Boom"},
+                                                       {&maths->C5_Bullet_Tail, "C5_Bullet_Tail"},
+                                                       {&maths->C9_Bullet, "C9_Bullet"},
+                                                       {&maths->C4_Bullet_Tail, "C4_Bullet_Tail"},
+                                                       {&maths->Ex_Bullet_BossMap1, "Ex_Bullet_BossMap1"},
+                                                       {&maths->Ex_Sword_C10, "Ex_Sword_C10"},
+                                                       {&maths->Trang_Punch_1_5, "Trang_Punch_1_5"}};
   for (auto& [ring, name] : rings) {
     ring->obj = std::string("Ring/") + name;
     ring->t = w.CreateObject(std::string("t_") + name, root);
   }
   // Single effects: shown again at each use; hidden until then.
-  game::ObjRef* singles[] = {&maths->obj_Trang_Punch_6, &maths->obj_End_Gay,    &maths->obj_End_Gay2,
-                             &maths->obj_End_Chuy,      &maths->obj_End_Chuy2,  &maths->obj_End_Hammer,
+  game::ObjRef* singles[] = {&maths->obj_Trang_Punch_6, &maths->obj_End_Gay,   &maths->obj_End_Gay2,
+                             &maths->obj_End_Chuy,      &maths->obj_End_Chuy2, &maths->obj_End_Hammer,
                              &maths->obj_End_Hammer2};
   const char* singleNames[] = {"obj_Trang_Punch_6", "obj_End_Gay",    "obj_End_Gay2",   "obj_End_Chuy",
                                "obj_End_Chuy2",     "obj_End_Hammer", "obj_End_Hammer2"};
   for (int i = 0; i < 7; ++i) {
     std::string name = singleNames[i];
-    GameObject* effect = w.HasTemplate("Effect/" + name) ? w.Instantiate("Effect/" + name, root)
-                                                          : w.CreateObject(name, root);
+    GameObject* effect =
+        w.HasTemplate("Effect/" + name) ? w.Instantiate("Effect/" + name, root) : w.CreateObject(name, root);
     effect->SetActive(false);
     *singles[i] = effect;
   }
@@ -254,8 +264,9 @@ void BuildMaths(World& w) {
     coin->SetActive(false);
   }
   // Flying labels: eleven per holder, each with its text on its first child.
-  for (auto [holder, name] : {std::pair{&maths->t_CoinFly, "t_CoinFly"}, std::pair{&maths->t_CoinFly_H, "t_CoinFly_H"},
-                              std::pair{&maths->t_CoinFly_C, "t_CoinFly_C"}}) {
+  for (auto [holder, name] :
+       {std::pair{&maths->t_CoinFly, "t_CoinFly"}, std::pair{&maths->t_CoinFly_H, "t_CoinFly_H"},
+        std::pair{&maths->t_CoinFly_C, "t_CoinFly_C"}}) {
     *holder = w.CreateObject(name, root);
     for (int i = 0; i < 11; ++i) {
       GameObject* label = w.CreateObject("Label", holder->get());
@@ -281,12 +292,14 @@ void BuildGround(World& w) {
 
 void BuildBackgrounds(World& w, game::ManagerWave& wave) {
   GameObject* root = w.CreateObject("Backgrounds");
-  game::ObjRef* maps[] = {&wave.bg_Map1, &wave.bg_Map2, &wave.bg_Map3, &wave.bg_Map4, &wave.bg_Map5, &wave.bg_Map6};
+  game::ObjRef* maps[] = {&wave.bg_Map1, &wave.bg_Map2, &wave.bg_Map3,
+                          &wave.bg_Map4, &wave.bg_Map5, &wave.bg_Map6};
   for (int i = 0; i < 6; ++i) {
     GameObject* bg = w.CreateObject("bg_Map" + std::to_string(i + 1), root);
     for (int strip = 0; strip < 2; ++strip) {
       // The campaign's strips span the whole level instead of following the camera.
-      GameObject* s = Point(w, bg, strip == 0 ? "Far" : "Near", {(AreaAnchorX(1) + AreaAnchorX(4)) / 2, 6, 20.f - 10 * strip});
+      GameObject* s = Point(w, bg, strip == 0 ? "Far" : "Near",
+                            {(AreaAnchorX(1) + AreaAnchorX(4)) / 2, 6, 20.f - 10 * strip});
       auto* look = s->AddComponent<engine::Renderer>();
       look->sprite = "bg_Map" + std::to_string(i + 1) + (strip == 0 ? "_far" : "_near");
       look->size = {1, 1};
@@ -322,9 +335,15 @@ void BuildBarWave(World& w, GameObject* hud, game::ManagerCanvas& canvas) {
   };
   Layout layouts[] = {
       {&bar->objType2, "objType2", {{&bar->type2Target1, -40}, {&bar->type2Target2, 180}}},
-      {&bar->objType3, "objType3", {{&bar->type3Target1, -80}, {&bar->type3Target2, 50}, {&bar->type3Target3, 180}}},
-      {&bar->objType4, "objType4",
-       {{&bar->type4Target1, -100}, {&bar->type4Target2, 0}, {&bar->type4Target3, 90}, {&bar->type4Target4, 180}}},
+      {&bar->objType3,
+       "objType3",
+       {{&bar->type3Target1, -80}, {&bar->type3Target2, 50}, {&bar->type3Target3, 180}}},
+      {&bar->objType4,
+       "objType4",
+       {{&bar->type4Target1, -100},
+        {&bar->type4Target2, 0},
+        {&bar->type4Target3, 90},
+        {&bar->type4Target4, 180}}},
   };
   for (Layout& l : layouts) {
     GameObject* layout = Rect(w, barObj, l.name, {0, 0}, {400, 30});
@@ -335,7 +354,8 @@ void BuildBarWave(World& w, GameObject* hud, game::ManagerCanvas& canvas) {
     *l.obj = layout;
   }
   // A one-area level sends the marker straight to the end; it uses the last checkpoint of layout 4.
-  bar->transPoint = &Image(w, barObj, "transPoint", {-190, 0}, {18, 18}, engine::Color{0.9f, 0.2f, 0.2f, 1})->gameObject();
+  bar->transPoint =
+      &Image(w, barObj, "transPoint", {-190, 0}, {18, 18}, engine::Color{0.9f, 0.2f, 0.2f, 1})->gameObject();
   canvas.barWave = bar;
 }
 
@@ -369,7 +389,8 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   canvas->objCombo = combo;
 
   // Boost widgets.
-  engine::Ref<game::TimeX2>* boosts[] = {&canvas->timeX2_Coin, &canvas->timeX2_Exp, &canvas->timeX2_Mang_VoCung};
+  engine::Ref<game::TimeX2>* boosts[] = {&canvas->timeX2_Coin, &canvas->timeX2_Exp,
+                                         &canvas->timeX2_Mang_VoCung};
   const char* boostNames[] = {"timeX2_Coin", "timeX2_Exp", "timeX2_Mang_VoCung"};
   for (int i = 0; i < 3; ++i) {
     GameObject* b = Rect(w, hud, boostNames[i], {-200.f + 90 * i, 320}, {80, 30});
@@ -413,8 +434,8 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
                                                    {&canvas->objChuy, "objChuy"},
                                                    {&canvas->objGay, "objGay"},
                                                    {&canvas->objHammer, "objHammer"}};
-  const char* handlers[] = {"ChangerWeaponsPuch", "ChangerWeaponsSword", "ChangerWeaponsChuy", "ChangerWeaponsGay",
-                            "ChangerWeaponsHammer"};
+  const char* handlers[] = {"ChangerWeaponsPuch", "ChangerWeaponsSword", "ChangerWeaponsChuy",
+                            "ChangerWeaponsGay", "ChangerWeaponsHammer"};
   const char* captions[] = {"FIST", "SWORD", "MACE", "STICK", "HAMMER"};
   for (int i = 0; i < 5; ++i) {
     engine::Button* face = Button(w, weapon, faces[i].second, {0, 0}, {90, 90}, captions[i]);
@@ -427,21 +448,21 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   engine::Button* pause = Button(w, root, "btnPause", {580, 320}, {70, 50}, "II");
   pause->onClick.AddPersistentListener(*canvas, "Btn_Pause");
   canvas->btnPause = &pause->gameObject();
-  GameObject* pausePanel = &Image(w, root, "objPause", {0, 0}, {1280, 720}, engine::Color{0, 0, 0, 0.6f})->gameObject();
+  GameObject* pausePanel =
+      &Image(w, root, "objPause", {0, 0}, {1280, 720}, engine::Color{0, 0, 0, 0.6f})->gameObject();
   Label(w, pausePanel, "Title", {0, 120}, {400, 60}, "PAUSED", 48);
   Button(w, pausePanel, "Btn_Continue", {0, 0}, {240, 70}, "CONTINUE")
       ->onClick.AddPersistentListener(*canvas, "Btn_Continue");
   pausePanel->SetActive(false);
   canvas->objPause = pausePanel;
 
-  // The result screen (filled in by the results): hidden until the win state shows it.
-  GameObject* win = &Image(w, root, "objWin", {0, 0}, {900, 560}, panel)->gameObject();
-  Label(w, win, "titlePanelResult", {0, 220}, {600, 70}, "VICTORY", 56);
-  win->SetActive(false);
-  canvas->objWin = win;
+  // The result screens, the revive offer and the battle clock.
+  BuildResultScreens(w, *canvas, root, hud);
 
   // The blur of the skills and the hero's death.
-  GameObject* blur = &Image(w, root, "obj_Blur_Skill", {0, 0}, {1280, 720}, engine::Color{0.2f, 0.2f, 0.3f, 0.4f})->gameObject();
+  GameObject* blur =
+      &Image(w, root, "obj_Blur_Skill", {0, 0}, {1280, 720}, engine::Color{0.2f, 0.2f, 0.3f, 0.4f})
+           ->gameObject();
   blur->GetComponent<engine::UIImage>()->raycastTarget = false;
   blur->SetActive(false);
   canvas->obj_Blur_Skill = blur;
@@ -459,7 +480,8 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   for (int i = 0; i < 4; ++i) {
     float y = 50.f - 50 * i;
     Label(w, levelUp, std::string("Label") + stats[i], {-220, y}, {120, 40}, stats[i]);
-    *current[i] = Label(w, levelUp, std::string("text_LevelUp_") + stats[i] + "_Current", {-60, y}, {140, 40}, "");
+    *current[i] =
+        Label(w, levelUp, std::string("text_LevelUp_") + stats[i] + "_Current", {-60, y}, {140, 40}, "");
     *next[i] = Label(w, levelUp, std::string("text_LevelUp_") + stats[i] + "_Next", {140, y}, {140, 40}, "");
   }
   canvas->btn_Exit_LevelUp = Button(w, levelUp, "btn_Exit_LevelUp", {0, -170}, {200, 60}, "OK");
@@ -471,8 +493,9 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   game::ObjRef* bossPanels[] = {&canvas->panel_Tutorial_MiniBoss,  &canvas->panel_Tutorial_Boss1,
                                 &canvas->panel_Tutorial_MiniBoss2, &canvas->panel_Tutorial_Boss2,
                                 &canvas->panel_Tutorial_MiniBoss3, &canvas->panel_Tutorial_Boss3};
-  const char* bossNames[] = {"panel_Tutorial_MiniBoss",  "panel_Tutorial_Boss1", "panel_Tutorial_MiniBoss2",
-                             "panel_Tutorial_Boss2",     "panel_Tutorial_MiniBoss3", "panel_Tutorial_Boss3"};
+  const char* bossNames[] = {"panel_Tutorial_MiniBoss",  "panel_Tutorial_Boss1",
+                             "panel_Tutorial_MiniBoss2", "panel_Tutorial_Boss2",
+                             "panel_Tutorial_MiniBoss3", "panel_Tutorial_Boss3"};
   for (int i = 0; i < 6; ++i) {
     GameObject* p = &Image(w, tutorials, bossNames[i], {0, 0}, {700, 300}, panel)->gameObject();
     p->SetActive(false);
@@ -494,13 +517,15 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   canvas->txtNamePl->gameObject().SetActive(false);
   GameObject* enemyInfo = Rect(w, hud, "infoEne_PvP", {430, 320}, {300, 80});
   canvas->txtNameEne_AI = Label(w, enemyInfo, "txtNameEne_AI", {0, 20}, {240, 32}, "");
-  controller->igHealth_PvP = Image(w, enemyInfo, "igHealth_PvP", {0, -10}, {240, 14}, engine::Color{0.9f, 0.4f, 0.1f, 1});
+  controller->igHealth_PvP =
+      Image(w, enemyInfo, "igHealth_PvP", {0, -10}, {240, 14}, engine::Color{0.9f, 0.4f, 0.1f, 1});
   controller->igHealth_PvP->type = engine::UIImage::Type::Filled;
   controller->txtLevelEnemyAI = Label(w, enemyInfo, "txtLevelEnemyAI", {-150, 20}, {60, 32}, "");
   controller->avatar_PvP = Image(w, enemyInfo, "avatar_PvP", {170, 0}, {60, 60}, engine::Color::white);
   for (int i = 0; i < 3; ++i) {
-    GameObject* icon = &Image(w, enemyInfo, "itemEne_AI" + std::to_string(i + 1), {-60.f + 60 * i, -40}, {40, 40},
-                              engine::Color{0.4f, 0.9f, 0.4f, 1})->gameObject();
+    GameObject* icon = &Image(w, enemyInfo, "itemEne_AI" + std::to_string(i + 1), {-60.f + 60 * i, -40},
+                              {40, 40}, engine::Color{0.4f, 0.9f, 0.4f, 1})
+                            ->gameObject();
     icon->SetActive(false);
     canvas->itemEne_AI[i] = icon;
   }
@@ -601,9 +626,12 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   BuildBackgrounds(w, *wave);
   BuildGround(w);
 
+  BuildStones(w, *canvas);
+
   // The floating-text pools, once their unit templates are authored.
   if (w.HasTemplate("Unit/NumberText") && w.HasTemplate("Unit/CoinText")) {
-    auto* texts = w.CreateObject("ObjectPoolManagerHaveScript")->AddComponent<game::ObjectPoolManagerHaveScript>();
+    auto* texts =
+        w.CreateObject("ObjectPoolManagerHaveScript")->AddComponent<game::ObjectPoolManagerHaveScript>();
     texts->numberTextPrefab = "Unit/NumberText";
     texts->coinTextPrefab = "Unit/CoinText";
   }

@@ -83,8 +83,12 @@ void RegisterResultsTemplates(World& world) {
   }();
   (void)loaded;
   world.RegisterTemplate("Pool/Coin", BuildCoin);
-  world.RegisterTemplate("Stone/Luc", [](GameObject& root) { BuildStone(root, "Luc_S", {0.2f, 0.85f, 0.3f, 1}); });
-  world.RegisterTemplate("Stone/Lam", [](GameObject& root) { BuildStone(root, "Lam_S", {0.2f, 0.4f, 0.95f, 1}); });
+  world.RegisterTemplate("Stone/Luc", [](GameObject& root) {
+    BuildStone(root, "Luc_S", {0.2f, 0.85f, 0.3f, 1});
+  });
+  world.RegisterTemplate("Stone/Lam", [](GameObject& root) {
+    BuildStone(root, "Lam_S", {0.2f, 0.4f, 0.95f, 1});
+  });
   world.RegisterTemplate("Unit/NumberText", [](GameObject& root) {
     BuildUnit<game::NumberTextController>(root, engine::Color::yellow, 30);
   });

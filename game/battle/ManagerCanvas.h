@@ -21,6 +21,8 @@ namespace game {
 
 class BarWave;
 class CameraController;
+class RevivalPanel;
+struct ExitPlan;
 class TimeX2;
 class Tutorial_GamePlay;
 
@@ -139,13 +141,36 @@ class ManagerCanvas : public engine::Behaviour {
   TextRef txtGemPvP, txtEloPvP, txtWinratingPvP;
 
   // ---- revive offer ----
-  int amountCoin_Revival = 10;
-  bool is_First_Revival = false;
-  bool isOneVideoReward = false;
+  int amountCoin_Revival = 10;    ///< the gem price
+  bool is_First_Revival = false;  ///< the offer has been made this fight
+  bool isOneVideoReward = false;  ///< the video revive has been tried
   ObjRef objPanelRevival;
+  engine::Ref<RevivalPanel> revivalPanel;
+  TextRef text_Coin_Revial;
+  ObjRef btn_Free_Revival, btn_Coin_Revival;
+  ObjRef obj_Lock_Coin_Revival;  ///< over the gem button when the gems do not suffice
+  ObjRef lockVideo;              ///< over the video button
 
   // ---- result screen ----
   ObjRef objWin, objLosePanel, obj_RatingGame, leaderBoardRank;
+  ObjRef inforSurvival;  ///< the survival summary
+  /// The visible reward lists of the win and the loss panel, and the holding place of rows not shown.
+  ObjRef trans_Show, trans_Show_Lose, contain_List;
+  ObjRef obj_Lock_Panel;  ///< input blocker
+  /// The reward rows to reveal, in order.
+  std::vector<ObjRef> list_Item_Win;
+  // Reward texts; each sits two levels below its row object.
+  TextRef stamina_Text, coin_Text, dola_Text, luc_TamGiac_Text, lam_TamGiac_Text, exp_Text;
+  TextRef coin_Text_Lose, luc_TamGiac_Text_Lose, lam_TamGiac_Text_Lose;
+  TextRef text_Star1, text_Star2, text_Star3;  ///< the three star conditions
+  ObjRef btnHome, btnNext, btnX2Campain;
+  TextRef txtStageSr, txtKillEneSr, txtTimeSr;
+  TextRef txtX2CoinSurvival;
+  ButtonRef btnX2Surival;
+  TextRef text_Amount_X2_Coin_Video, text_Amount_X2_Coin_Video_Lock;
+  // The loss tutorial: the loss panel's two buttons, the highlight layer and the pointing hand.
+  ObjRef obj_Btn_Retry, obj_Btn_Home, trans_N_Tutorial, obj_T_PointMove;
+  ObjRef objStar1, objStar2, objStar3;  ///< shown for each star held
 
   // ---- result accumulators and flags ----
   int amountCoin = 0, amountDola = 0, amountExp = 0, amountStamina = 0;
@@ -164,13 +189,37 @@ class ManagerCanvas : public engine::Behaviour {
   int countStar = 0;
   bool isStar_Complete = false;
 
+  /// The last star key written.
+  std::string s;
+
   // ---- drops ----
-  float valueCoin = 0;
-  float valueEnemy = 0;
+  float valueCoin = 0;   ///< one picked-up coin, before rounding
+  float valueEnemy = 0;  ///< the number shown above each killed enemy
   int choose_Enemy_Drop_Coin = 0;
   int count_Die_Enemy = 0;  ///< kills counted so far in this battle, from 0
+  /// The templates of the two stone pickups.
+  std::string obj_Stone_Luc = "Stone/Luc", obj_Stone_Lam = "Stone/Lam";
+  ObjRef t_Item_Drop_Cap1;               ///< holds the stones prepared for this battle
+  std::vector<ObjRef> List_Stone_Cap1;   ///< prepared stones not yet dropped, in order
+  std::vector<ObjRef> List_Stone_Cap2;   ///< the map-1 boss's stones (set in the scene)
+  std::vector<int> List_R, List_Select;  ///< the pool of kill indices; the chosen ones, ascending
+  bool isOne_Gift = false;
+  TextRef level_Item1, level_Item2;
+  ObjRef obj_Item1, obj_Item2;
+  ImageRef ig_Item1, ig_Item2;
+  // The pictures of the 28 gift types.
+  std::string nhanThuong = "nhanThuong", nhanBac = "nhanBac", nhanVang = "nhanVang",
+              nhanBachLong = "nhanBachLong", nhanPhuongHoang = "nhanPhuongHoang";
+  std::string vongCoThuong = "vongCoThuong", vongCoBac = "vongCoBac", vongCoVang = "vongCoVang",
+              vongCoBachLong = "vongCoBachLong", vongCoPhuongHoang = "vongCoPhuongHoang";
+  std::string daiLungThuong = "daiLungThuong", daiLungBac = "daiLungBac", daiLungVang = "daiLungVang",
+              daiLungBachLong = "daiLungBachLong", daiLungPhuongHoang = "daiLungPhuongHoang";
+  std::string kinhThuong = "kinhThuong", kinhBac = "kinhBac", kinhVang = "kinhVang",
+              kinhBachLong = "kinhBachLong", kinhPhuongHoang = "kinhPhuongHoang";
+  std::string kiemTrang = "kiemTrang", kiemLuc = "kiemLuc", gayTrang = "gayTrang", gayLuc = "gayLuc",
+              chuyTrang = "chuyTrang", chuyLuc = "chuyLuc", riuTrang = "riuTrang", riuLuc = "riuLuc";
 
-  /// A key name that several steps build and reuse.
+  /// A key name that several steps build and reuse; also the last piece key an item gift granted.
   std::string str;
 
   void OnCreate() override;
@@ -211,25 +260,100 @@ class ManagerCanvas : public engine::Behaviour {
   static void QuickSort(std::vector<int>& list);
 
   // ---- results (ManagerCanvasResults.cpp) ----
-  /// Enters the win state; only the first call starts the results.
+  /// Enters the win state: the HUD goes, the hero takes its victory pose; the first call (unless the
+  /// loss panel has started) judges the stars and starts the results.
   void WinPanel();
+  /// The win sequence: the victory pose, the interstitial, then the payout.
+  engine::Sequence DellayAnimWin();
+  void Delay_Ads_WinPanel();
+  /// Pays the results once and shows them.
+  void DelayWin();
+  void PopUp_Rate();
+  /// 1 shows the rating popup, any other value hides it.
+  void RateGame(int type);
+  /// The rating popup closed with fewer than 4 stars: the results follow 0.5 s later.
+  void Exit_Rate();
+  /// The rating popup closed with 4 or 5 stars: the store page opens, the results follow.
+  void Ok_RateGame();
+  /// Lays out the reward rows of the win (true) or the loss panel, then the experience bar runs.
+  void Show_Item_Win(bool win);
+  /// Opens the loss panel of a campaign fight with what was collected; nothing after a win.
+  void Set_Lose_Panel();
+  /// The survival leaderboard view.
+  void BtnRankPanel();
+  // The exits of the battle scene.
+  void BtnRetry();
+  void NextLevel();
+  void Btn_Menu();
+  void Btn_Start();
+  void Btn_ReLoad();
+  void Btn_Upgrade();
+  engine::Sequence Delay_Ads();
+
+  // ---- stars (ManagerCanvasStars.cpp) ----
+  /// Reads the battle's figures and judges the stars of the level.
+  void Get_Data_CheckStar();
+  /// Judges the stars of level index `level` (0..59) and shows the stars held.
+  void CheckStar(int level);
+  /// Star `type` of level number `level` is earned now: its reward, then its key.
+  void Set_Star_Level(int type, int level);
+  bool Check_Star_Level(int type, int level);
+  void Win_Coin(int type, int level);
+
+  // ---- drops and gifts (ManagerCanvasDrops.cpp) ----
+  /// The coin values of the level, then the stone plan.
   void Set_Value_Coin(int amountEnemy);
+  void Set_Item_Drop(int amountEnemy);
+  void Random_Index(int amount, int numberIndex);
   /// At every kill: drops the next stone when this kill is a chosen one; counts the kill.
   void Spawn_Stone(engine::Vec2 point);
+  /// The map-1 boss's stones, all where it died.
+  void Spawn_Cap2(engine::Vec2 point);
+  void Set_Stone_Cap1(engine::Vec2 point);
+  /// The item gifts of a won campaign level, once.
+  void Set_Gift_Item();
+  /// Grants one piece of gift type 1..28 and returns its picture ("" for another type, which grants
+  /// nothing).
+  std::string Choose_Sprite_Item(int type, int level);
+
+  // ---- revive offer (ManagerCanvasRevival.cpp) ----
+  /// Opens the offer and freezes the game.
+  void RevivalPanelEnb();
+  void Check_CoinRevival();
+  /// Revives the hero: 1 for gems (refused when they do not suffice), 0 free or after a video.
+  void BtnRevival(int type);
+  void Check_Lock_Video();
+  void Reward_Video();
+  void Reward_Video_Cancle();
+
   void Set_Btn_X2_Coin();
   /// The PvP countdown before the opponent may attack.
   engine::Sequence TimeCoolPvP();
 
+  /// The revive offer holds the time scale at 0 under this name until a revive releases it.
+  static constexpr const char* kReviveHold = "revive";
+
   ENGINE_METHODS(ManagerCanvas, Behaviour, ENGINE_METHOD(DelayFollow), ENGINE_METHOD(Btn_Pause),
                  ENGINE_METHOD(Btn_Continue), ENGINE_METHOD(Open_Tutorial), ENGINE_METHOD(ChangerWeaponsPuch),
                  ENGINE_METHOD(ChangerWeaponsSword), ENGINE_METHOD(ChangerWeaponsChuy),
-                 ENGINE_METHOD(ChangerWeaponsGay), ENGINE_METHOD(ChangerWeaponsHammer), ENGINE_METHOD(Lock_Player),
-                 ENGINE_METHOD(FollowPlayer), ENGINE_METHOD(Camera_Shake), ENGINE_METHOD(DellayHack),
-                 ENGINE_METHOD(WinPanel), ENGINE_METHOD(Show_LevelUp))
+                 ENGINE_METHOD(ChangerWeaponsGay), ENGINE_METHOD(ChangerWeaponsHammer),
+                 ENGINE_METHOD(Lock_Player), ENGINE_METHOD(FollowPlayer), ENGINE_METHOD(Camera_Shake),
+                 ENGINE_METHOD(DellayHack), ENGINE_METHOD(WinPanel), ENGINE_METHOD(Show_LevelUp),
+                 ENGINE_METHOD(DelayWin), ENGINE_METHOD(PopUp_Rate), ENGINE_METHOD(RateGame),
+                 ENGINE_METHOD(Exit_Rate), ENGINE_METHOD(Ok_RateGame), ENGINE_METHOD(Set_Lose_Panel),
+                 ENGINE_METHOD(BtnRankPanel), ENGINE_METHOD(BtnRetry), ENGINE_METHOD(NextLevel),
+                 ENGINE_METHOD(Btn_Menu), ENGINE_METHOD(Btn_Start), ENGINE_METHOD(Btn_ReLoad),
+                 ENGINE_METHOD(Btn_Upgrade), ENGINE_METHOD(Delay_Ads), ENGINE_METHOD(RevivalPanelEnb),
+                 ENGINE_METHOD(BtnRevival), ENGINE_METHOD(Reward_Video), ENGINE_METHOD(Reward_Video_Cancle))
 
  private:
   engine::Sequence DellayCacuExpRun();
+  engine::Sequence Show_Item_WinRun();
   void ChangeWeapon(const ObjRef& face, int family);
+  /// The survival summary of the payout.
+  void SurvivalSummary();
+  /// Leaves the battle scene for `plan`'s scene.
+  void Leave(const ExitPlan& plan);
   /// The pause holds the time scale at 0 under this name until continue releases it.
   static constexpr const char* kPauseHold = "pause";
 };

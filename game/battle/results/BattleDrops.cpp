@@ -40,29 +40,17 @@ namespace {
 /// The gift types 1..28 in order: the four accessory kinds in five grades, then the weapon families
 /// Kiem, Gay, Chuy and Hammer in the grades Trang and Luc.
 constexpr std::array<const char*, 28> kGiftStems = {
-    "NhanThuong",    "NhanBac",     "NhanVang",          "NhanBachLong",    "NhanPhuongHoang",
-    "VongCoThuong",  "VongCoBac",   "VongCoVang",        "VongCoBachLong",  "VongCoPhuongHoang",
-    "DaiLungThuong", "DaiLungBac",  "DaiLungVang",       "DaiLungBachLong", "DaiLungPhuongHoang",
-    "KinhThuong",    "KinhBac",     "KinhVang",          "KinhBachLong",    "KinhPhuongHoang",
-    "KiemTrang",     "KiemLuc",     "GayTrang",          "GayLuc",          "ChuyTrang",
+    "NhanThuong",    "NhanBac",     "NhanVang",    "NhanBachLong",    "NhanPhuongHoang",
+    "VongCoThuong",  "VongCoBac",   "VongCoVang",  "VongCoBachLong",  "VongCoPhuongHoang",
+    "DaiLungThuong", "DaiLungBac",  "DaiLungVang", "DaiLungBachLong", "DaiLungPhuongHoang",
+    "KinhThuong",    "KinhBac",     "KinhVang",    "KinhBachLong",    "KinhPhuongHoang",
+    "KiemTrang",     "KiemLuc",     "GayTrang",    "GayLuc",          "ChuyTrang",
     "ChuyLuc",       "HammerTrang", "HammerLuc"};
 }  // namespace
 
 std::optional<std::string> GiftStem(int type) {
   if (type < 1 || type > static_cast<int>(kGiftStems.size())) return std::nullopt;
   return std::string(kGiftStems[type - 1]);
-}
-
-std::string GiftPicture(int type) {
-  static const std::array<const char*, 28> pictures = {
-      "nhanThuong",    "nhanBac",           "nhanVang",      "nhanBachLong",    "nhanPhuongHoang",
-      "vongCoThuong",  "vongCoBac",         "vongCoVang",    "vongCoBachLong",  "vongCoPhuongHoang",
-      "daiLungThuong", "daiLungBac",        "daiLungVang",   "daiLungBachLong", "daiLungPhuongHoang",
-      "kinhThuong",    "kinhBac",           "kinhVang",      "kinhBachLong",    "kinhPhuongHoang",
-      "kiemTrang",     "kiemLuc",           "gayTrang",      "gayLuc",          "chuyTrang",
-      "chuyLuc",       "riuTrang",          "riuLuc"};
-  if (type < 1 || type > 28) return {};
-  return pictures[type - 1];
 }
 
 std::optional<std::string> GrantGiftPiece(engine::Prefs& prefs, int type, int level) {

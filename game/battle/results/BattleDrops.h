@@ -43,8 +43,6 @@ void Random_Index(std::vector<int>& List_R, std::vector<int>& List_Select, int a
 
 /// The key stem of gift type 1..28 ("NhanThuong" .. "HammerLuc"); nothing outside.
 std::optional<std::string> GiftStem(int type);
-/// The picture name of gift type 1..28 ("nhanThuong" .. "riuLuc"); empty outside.
-std::string GiftPicture(int type);
 
 /// Grants one piece of gift type `type` at `level`: its count grows by 1 and the store is saved.
 /// Returns the key, or nothing for a type outside 1..28 (which grants nothing).
@@ -67,7 +65,8 @@ const typename Data::Info* DifficultyRow(const Data& data, int mode, int level) 
                                                              : nullptr;
   if (!list) return nullptr;
   if (level < 1 || level > static_cast<int>(list->size())) {
-    engine::Log::Error("difficulty " + std::to_string(mode) + " has no row for level " + std::to_string(level));
+    engine::Log::Error("difficulty " + std::to_string(mode) + " has no row for level " +
+                       std::to_string(level));
     return nullptr;
   }
   return &(*list)[level - 1];

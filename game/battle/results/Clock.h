@@ -8,12 +8,12 @@ namespace game {
 
 class Clock : public engine::Behaviour {
  public:
-  ImageRef bar;   ///< the ring (fill 0..1)
-  ObjRef button;  ///< the hand
+  ImageRef bar;          ///< the ring (fill 0..1)
+  ObjRef button;         ///< the hand
   float heathValue = 0;  ///< elapsed seconds
   float amount = 0;      ///< fill fraction
   float buttonAngel = 0;
-  bool runClock = false;  ///< finished
+  bool runClock = false;                  ///< finished
   ObjRef panelBuyItem, playerObj, akObj;  ///< not read
 
   void OnUpdate() override;

@@ -10,7 +10,7 @@ void ObjectPoolManagerHaveScript::OnCreate() {
 }
 
 engine::Ref<ObjectPoolerHaveScript> ObjectPoolManagerHaveScript::MakePool(const char* name,
-                                                                         const std::string& prefab) {
+                                                                          const std::string& prefab) {
   engine::GameObject* obj = world().CreateObject(name, &gameObject());
   go = obj;
   auto* pool = obj->AddComponent<ObjectPoolerHaveScript>();

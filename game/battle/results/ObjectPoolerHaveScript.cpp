@@ -24,7 +24,8 @@ UnitParent* ObjectPoolerHaveScript::CreateUnitObjectInPool() {
   copy->SetActive(false);
   auto* unit = copy->GetComponent<UnitParent>();
   if (!unit) {
-    if (!reported_) engine::Log::Error("floating texts: the template \"" + unitPooledObject + "\" has no text unit");
+    if (!reported_)
+      engine::Log::Error("floating texts: the template \"" + unitPooledObject + "\" has no text unit");
     reported_ = true;
     w.Destroy(copy);
     return nullptr;

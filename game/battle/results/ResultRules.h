@@ -35,11 +35,11 @@ enum class Exit { BtnRetry, NextLevel, Btn_Menu, Btn_Start, Btn_ReLoad, Btn_Upgr
 
 /// Where an exit leads and what it writes.
 struct ExitPlan {
-  std::string scene;            ///< "GamePlay", "FadeMenu" or "FadeGamePlay"
-  std::optional<int> saveDir;   ///< "SaveDir" to write
-  bool spendStamina = false;    ///< "Stamina" - 5
-  bool nextLevel = false;       ///< "LevelChoose" + 1
-  bool pvpPanel = false;        ///< the menu reopens the PvP lobby
+  std::string scene;           ///< "GamePlay", "FadeMenu" or "FadeGamePlay"
+  std::optional<int> saveDir;  ///< "SaveDir" to write
+  bool spendStamina = false;   ///< "Stamina" - 5
+  bool nextLevel = false;      ///< "LevelChoose" + 1
+  bool pvpPanel = false;       ///< the menu reopens the PvP lobby
 };
 
 /// The plan of `exit` in mode `typeMode` with the stored "Stamina", "LevelChoose" and the "Unlock"

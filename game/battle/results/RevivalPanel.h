@@ -14,15 +14,15 @@ class RevivalPanel : public engine::Behaviour {
   /// The offer's countdown of the running battle; set when created.
   static inline engine::Ref<RevivalPanel> Instance;
 
-  int indexTime = 10;    ///< the count shown
-  float timeCount = 0;   ///< since the last step, in steps of 0.02 per frame
-  float timeDelay = 0.3f;  ///< to the next step: 0.3 before the first, 1 after it
+  int indexTime = 10;              ///< the count shown
+  float timeCount = 0;             ///< since the last step, in steps of 0.02 per frame
+  float timeDelay = 0.3f;          ///< to the next step: 0.3 before the first, 1 after it
   float timeCount_PointLight = 0;  ///< since the opening, same steps
-  bool isTime = false;   ///< the countdown runs
-  float amount = 0, angel = 0;  ///< the part of the ring run through, and in degrees
+  bool isTime = false;             ///< the countdown runs
+  float amount = 0, angel = 0;     ///< the part of the ring run through, and in degrees
   TextRef textAmount, text_Level;
-  ImageRef ig_Circle;  ///< the emptying ring
-  ObjRef pointLight;   ///< the light circling the ring
+  ImageRef ig_Circle;            ///< the emptying ring
+  ObjRef pointLight;             ///< the light circling the ring
   ObjRef obj_Btn_Coin, btnExit;  ///< the pay group and the decline button
 
   void OnCreate() override;

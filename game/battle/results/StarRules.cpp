@@ -49,19 +49,32 @@ std::optional<StarRule> StarRuleOf(int level) {
 
 bool StarConditionMet(StarCondition c, const StarInputs& in) {
   switch (c) {
-    case C::TimeAtMost90: return in.sec <= 90;
-    case C::TimeAtMost120: return in.sec <= 120;
-    case C::HpAtLeast10: return in.hpPercent >= 10;
-    case C::HpAtLeast20: return in.hpPercent >= 20;
-    case C::HpAtLeast30: return in.hpPercent >= 30;
-    case C::HpAtLeast40: return in.hpPercent >= 40;
-    case C::HpAtLeast50: return in.hpPercent >= 50;
-    case C::ComboAtLeast5: return in.combo >= 5;
-    case C::ComboAtLeast6: return in.combo >= 6;
-    case C::CritsAtLeast3: return in.crit3Enemy >= 3;
-    case C::UpgradedKillsAtLeast10: return in.level2_10Enemy >= 10;
-    case C::NoRevive: return !in.withoutReviving;
-    case C::NoBossRevive: return !in.isBossRevival;
+    case C::TimeAtMost90:
+      return in.sec <= 90;
+    case C::TimeAtMost120:
+      return in.sec <= 120;
+    case C::HpAtLeast10:
+      return in.hpPercent >= 10;
+    case C::HpAtLeast20:
+      return in.hpPercent >= 20;
+    case C::HpAtLeast30:
+      return in.hpPercent >= 30;
+    case C::HpAtLeast40:
+      return in.hpPercent >= 40;
+    case C::HpAtLeast50:
+      return in.hpPercent >= 50;
+    case C::ComboAtLeast5:
+      return in.combo >= 5;
+    case C::ComboAtLeast6:
+      return in.combo >= 6;
+    case C::CritsAtLeast3:
+      return in.crit3Enemy >= 3;
+    case C::UpgradedKillsAtLeast10:
+      return in.level2_10Enemy >= 10;
+    case C::NoRevive:
+      return !in.withoutReviving;
+    case C::NoBossRevive:
+      return !in.isBossRevival;
   }
   return false;
 }

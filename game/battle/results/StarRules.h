@@ -40,11 +40,11 @@ struct StarRule {
 
 /// What the battle did, as the star conditions read it.
 struct StarInputs {
-  float sec = 0;          ///< whole seconds on the battle clock at the win
-  float hpPercent = 0;    ///< hero health left, percent
-  int combo = 0;          ///< best combo of the battle
-  int crit3Enemy = 0;     ///< critical hits dealt
-  int level2_10Enemy = 0; ///< kills made with an upgraded weapon (level 2 or more)
+  float sec = 0;                 ///< whole seconds on the battle clock at the win
+  float hpPercent = 0;           ///< hero health left, percent
+  int combo = 0;                 ///< best combo of the battle
+  int crit3Enemy = 0;            ///< critical hits dealt
+  int level2_10Enemy = 0;        ///< kills made with an upgraded weapon (level 2 or more)
   bool withoutReviving = false;  ///< true once the hero has been revived
   bool isBossRevival = false;    ///< the revival happened while a map-1 or map-2 boss was active
 };

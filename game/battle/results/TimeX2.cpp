@@ -9,14 +9,20 @@ namespace game {
 
 const char* TimeX2::KeyOf(int type) {
   switch (type) {
-    case 1: return "X2Coin";
-    case 2: return "X2Exp";
-    case 3: return "Mang_VoCung";
-    default: return nullptr;
+    case 1:
+      return "X2Coin";
+    case 2:
+      return "X2Exp";
+    case 3:
+      return "Mang_VoCung";
+    default:
+      return nullptr;
   }
 }
 
-std::string TimeX2::TwoDigits(int value) { return (value <= 9 && value >= 0 ? "0" : "") + std::to_string(value); }
+std::string TimeX2::TwoDigits(int value) {
+  return (value <= 9 && value >= 0 ? "0" : "") + std::to_string(value);
+}
 
 void TimeX2::ShowTime() {
   amountMinus = timeAmountSec / 60;

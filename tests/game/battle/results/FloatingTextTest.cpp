@@ -1,4 +1,5 @@
 // The floating-text pools and the dropped coin.
+#include "ResultsFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/physics/Collider.h"
@@ -10,7 +11,6 @@
 #include "game/battle/results/DisplayCoin.h"
 #include "game/battle/results/NumberTextController.h"
 #include "game/battle/results/ObjectPoolManagerHaveScript.h"
-#include "ResultsFixture.h"
 
 namespace resultstest {
 namespace {
@@ -27,7 +27,8 @@ class FloatingTextTest : public ResultsTest {
     });
     world.RegisterTemplate("Unit/Coin", [](GameObject& root) {
       auto* unit = root.AddComponent<game::DisplayCoin>();
-      unit->txtDisplayCoin = engine::World::Current().CreateObject("Text", &root)->AddComponent<engine::Text>();
+      unit->txtDisplayCoin =
+          engine::World::Current().CreateObject("Text", &root)->AddComponent<engine::Text>();
     });
   }
   game::ObjectPoolManagerHaveScript* MakeManager(const std::string& name = "pools") {

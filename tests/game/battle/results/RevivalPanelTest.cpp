@@ -1,8 +1,8 @@
 // The revive offer's countdown: fixed steps per frame, so it runs while the game is frozen.
+#include "ResultsFixture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/battle/results/RevivalPanel.h"
-#include "ResultsFixture.h"
 
 namespace resultstest {
 namespace {

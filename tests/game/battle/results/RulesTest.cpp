@@ -2,11 +2,11 @@
 #include <map>
 #include <set>
 
+#include "ResultsFixture.h"
 #include "engine/core/Random.h"
 #include "game/battle/results/BattleDrops.h"
 #include "game/battle/results/StarRules.h"
 #include "game/battle/results/UnlockChain.h"
-#include "ResultsFixture.h"
 
 namespace resultstest {
 namespace {
@@ -124,16 +124,16 @@ TEST(StarRulesTest, LevelsReadTheirOwnConditions) {
     C star2, star3;
   };
   // One level of each row of the table, and the ends of the range.
-  const Row rows[] = {{1, C::TimeAtMost120, C::HpAtLeast20},   {3, C::HpAtLeast30, C::NoRevive},
-                      {4, C::HpAtLeast40, C::TimeAtMost120},   {5, C::HpAtLeast20, C::HpAtLeast40},
-                      {6, C::HpAtLeast40, C::ComboAtLeast5},   {7, C::TimeAtMost90, C::ComboAtLeast5},
-                      {8, C::CritsAtLeast3, C::HpAtLeast20},   {29, C::HpAtLeast30, C::UpgradedKillsAtLeast10},
-                      {15, C::HpAtLeast10, C::NoBossRevive},   {18, C::CritsAtLeast3, C::NoRevive},
-                      {20, C::HpAtLeast10, C::NoRevive},       {55, C::HpAtLeast20, C::NoRevive},
-                      {47, C::TimeAtMost90, C::HpAtLeast20},   {49, C::HpAtLeast40, C::TimeAtMost90},
-                      {52, C::TimeAtMost90, C::HpAtLeast30},   {54, C::HpAtLeast30, C::HpAtLeast50},
-                      {56, C::TimeAtMost120, C::HpAtLeast30},  {57, C::HpAtLeast30, C::TimeAtMost90},
-                      {58, C::HpAtLeast30, C::ComboAtLeast6},  {59, C::HpAtLeast30, C::ComboAtLeast5},
+  const Row rows[] = {{1, C::TimeAtMost120, C::HpAtLeast20},  {3, C::HpAtLeast30, C::NoRevive},
+                      {4, C::HpAtLeast40, C::TimeAtMost120},  {5, C::HpAtLeast20, C::HpAtLeast40},
+                      {6, C::HpAtLeast40, C::ComboAtLeast5},  {7, C::TimeAtMost90, C::ComboAtLeast5},
+                      {8, C::CritsAtLeast3, C::HpAtLeast20},  {29, C::HpAtLeast30, C::UpgradedKillsAtLeast10},
+                      {15, C::HpAtLeast10, C::NoBossRevive},  {18, C::CritsAtLeast3, C::NoRevive},
+                      {20, C::HpAtLeast10, C::NoRevive},      {55, C::HpAtLeast20, C::NoRevive},
+                      {47, C::TimeAtMost90, C::HpAtLeast20},  {49, C::HpAtLeast40, C::TimeAtMost90},
+                      {52, C::TimeAtMost90, C::HpAtLeast30},  {54, C::HpAtLeast30, C::HpAtLeast50},
+                      {56, C::TimeAtMost120, C::HpAtLeast30}, {57, C::HpAtLeast30, C::TimeAtMost90},
+                      {58, C::HpAtLeast30, C::ComboAtLeast6}, {59, C::HpAtLeast30, C::ComboAtLeast5},
                       {60, C::HpAtLeast10, C::NoBossRevive}};
   for (const Row& r : rows) {
     auto rule = game::StarRuleOf(r.level);
@@ -256,7 +256,8 @@ TEST(DropsTest, CoinValuesOutsideTheCampaignAndForTinyLevels) {
   game::DCoinMission::Info row;
   row.coin = 100;
   row.coinEnemy = 30;
-  EXPECT_EQ(game::ComputeCoinValues(25, &row, false, {}).heroAmountCoin, 1) << "survival and PvP coins are worth 1";
+  EXPECT_EQ(game::ComputeCoinValues(25, &row, false, {}).heroAmountCoin, 1)
+      << "survival and PvP coins are worth 1";
   // Fewer than three enemies make no coin kill; the values do not divide by zero.
   game::CoinValues tiny = game::ComputeCoinValues(2, &row, true, {});
   EXPECT_EQ(tiny.choose_Enemy_Drop_Coin, 0);
@@ -298,15 +299,12 @@ TEST(DropsTest, GiftTypesNameTheirPieces) {
   struct Case {
     int type;
     const char* stem;
-    const char* picture;
   };
-  for (Case c : {Case{1, "NhanThuong", "nhanThuong"}, Case{5, "NhanPhuongHoang", "nhanPhuongHoang"},
-                 Case{10, "VongCoPhuongHoang", "vongCoPhuongHoang"}, Case{15, "DaiLungPhuongHoang", "daiLungPhuongHoang"},
-                 Case{20, "KinhPhuongHoang", "kinhPhuongHoang"}, Case{21, "KiemTrang", "kiemTrang"},
-                 Case{23, "GayTrang", "gayTrang"}, Case{25, "ChuyTrang", "chuyTrang"}, Case{26, "ChuyLuc", "chuyLuc"},
-                 Case{27, "HammerTrang", "riuTrang"}, Case{28, "HammerLuc", "riuLuc"}}) {
+  for (Case c : {Case{1, "NhanThuong"}, Case{5, "NhanPhuongHoang"}, Case{10, "VongCoPhuongHoang"},
+                 Case{15, "DaiLungPhuongHoang"}, Case{20, "KinhPhuongHoang"}, Case{21, "KiemTrang"},
+                 Case{23, "GayTrang"}, Case{25, "ChuyTrang"}, Case{26, "ChuyLuc"}, Case{27, "HammerTrang"},
+                 Case{28, "HammerLuc"}}) {
     EXPECT_EQ(game::GiftStem(c.type), c.stem) << c.type;
-    EXPECT_EQ(game::GiftPicture(c.type), c.picture) << c.type;
   }
   EXPECT_FALSE(game::GiftStem(0));
   EXPECT_FALSE(game::GiftStem(29));

@@ -1,11 +1,11 @@
 // The authored pickups and floating-text units.
+#include "ResultsFixture.h"
 #include "content/Content.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/battle/results/Coin.h"
 #include "game/battle/results/NumberTextController.h"
-#include "ResultsFixture.h"
 
 namespace resultstest {
 namespace {

@@ -1,5 +1,6 @@
 // The battle clock, the boost widgets, the radial clock, the enemy bar and the timed utility
 // components: all count game time.
+#include "ResultsFixture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/battle/results/CheckDisObj.h"
@@ -12,7 +13,6 @@
 #include "game/battle/results/HeathCanvas.h"
 #include "game/battle/results/TimeX2.h"
 #include "game/battle/standins/Player.h"
-#include "ResultsFixture.h"
 
 namespace resultstest {
 namespace {
@@ -225,14 +225,16 @@ TEST_F(TimersTest, EnbObjShowsItsFirstChildLater) {
 
 TEST_F(TimersTest, CheckDisObjHidesItsListWhereverItSits) {
   GameObject* elsewhere = Make("elsewhere", [](GameObject&) {});
-  GameObject* owner = Make("owner", [&](GameObject& o) { o.AddComponent<game::CheckDisObj>()->list = {elsewhere}; });
+  GameObject* owner =
+      Make("owner", [&](GameObject& o) { o.AddComponent<game::CheckDisObj>()->list = {elsewhere}; });
   owner->SetActive(false);
   EXPECT_FALSE(elsewhere->activeSelf());
 }
 
 TEST_F(TimersTest, DisableObjHidesItsParentOnTheEvent) {
   GameObject* unit = Make("unit", [](GameObject&) {});
-  GameObject* relay = Make("relay", [&](GameObject& o) { o.AddComponent<game::DisableObj>()->parent = unit; }, unit);
+  GameObject* relay = Make(
+      "relay", [&](GameObject& o) { o.AddComponent<game::DisableObj>()->parent = unit; }, unit);
   relay->SendMessage("EventDisable");
   EXPECT_FALSE(unit->activeSelf());
 }
