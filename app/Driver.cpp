@@ -145,8 +145,15 @@ int RunScript(DriverContext& ctx, std::istream& script, const std::string& scrip
   while (std::getline(script, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    size_t hash = line.find('#');
-    if (hash != std::string::npos && line.find('"') == std::string::npos) line.resize(hash);
+    // A comment starts at the first '#' outside double quotes.
+    bool inQuotes = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == '"') inQuotes = !inQuotes;
+      else if (line[i] == '#' && !inQuotes) {
+        line.resize(i);
+        break;
+      }
+    }
     auto where = [&] { return scriptName + ":" + std::to_string(number) + ": "; };
     try {
       std::vector<std::string> words = SplitWords(line);
