@@ -210,8 +210,8 @@ void BuildHero(GameObject& root) {
   // Ground tests, anchors and points on the root (they do not flip).
   hero->grounder = Child(&root, "grounder", {0, 0.05f});
   hero->grounderLock = Child(&root, "grounderLock", {0, 0.9f});
-  hero->transAttackRight = Child(&root, "transAttackRight", {1.6f, 0});
-  hero->transAttackLerp = Child(&root, "transAttackLerp", {-1.6f, 0});
+  hero->transAttackRight = Child(&root, "transAttackRight", {0.9f, 0});
+  hero->transAttackLerp = Child(&root, "transAttackLerp", {-0.9f, 0});
   hero->transAttackRightFar = Child(&root, "transAttackRightFar", {5, 0});
   hero->transAttackLerpFar = Child(&root, "transAttackLerpFar", {-5, 0});
   hero->point_Bullet_Target = Child(&root, "point_Bullet_Target", {0, 1.2f});
