@@ -80,9 +80,10 @@ void ManagerCanvas::Reward_Video() {
   if (revivalPanel) revivalPanel->isTime = false;
   isOneVideoReward = true;
   AdmobScript* ads = AdmobScript::Instance.get();
-  if (ads) ads->ShowUnityADS(1);
   engine::RewardedVideo& video = world().Get<engine::Services>().ads().rewardedVideo();
-  if (!ads || !video.showing()) {
+  const int shownBefore = video.shown();
+  if (ads) ads->ShowUnityADS(1);
+  if (!ads || video.shown() == shownBefore) {
     // The video could not be shown after all: the offer goes on without it.
     if (revivalPanel) revivalPanel->isTime = true;
     SetShown(lockVideo, true);

@@ -45,6 +45,9 @@ class BattleResultsTest : public battletest::BattleTest {
       }
     for (auto* rows : {&data.dItemDrop.Easy_Level, &data.dItemDrop.Normal_Level, &data.dItemDrop.Hard_Level})
       for (auto& row : *rows) row = {0, 0};
+    // The ads stand-in's behaviour is a setting, shared by every test: back to a filled, watched video.
+    services().ads().SetFill(true);
+    services().ads().SetWatchToEnd(true);
     world.Build([&] {
       tracking = world.CreateObject("TrackingManager")->AddComponent<game::TrackingManager>();
       ads = world.CreateObject("AdmobScript")->AddComponent<game::AdmobScript>();
@@ -72,6 +75,9 @@ class BattleResultsTest : public battletest::BattleTest {
         if (e->shownFor >= 0.5f) e->Kill();
     }
     return canvas().isWin;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Tick(kFrame);
   }
   /// Runs until `done` holds, at most `limit` seconds; whether it did.
   bool RunUntil(const std::function<bool()>& done, float limit) {
