@@ -1,22 +1,28 @@
-// The main road headless, as fast as it runs: a fresh start to the menu, campaign level 1 launched
-// from the campaign map, a minute of fighting with the arrow keys and the attack button, and the
-// loading screens on to the next level and back to the menu. Reported:
+// The main road headless, as fast as it runs: the road scripts of the tests (tests/scripts/road_*.txt:
+// a fresh start, level 1 won and back to the map, on to level 2, a loss and a retry), each from a
+// fresh start, driven only through input and the UI. Reported:
 //   frames_per_s      frames of the road per second of wall time
 //   x_real_time       game seconds per wall second (frames at 1/60 s)
 //   startup_ms        from an empty world to the interactive menu (content registered, the menu
 //                     scene built and its first frame run)
-//   peak_rss_mb       the process's peak resident memory (getrusage)
+//   road_frames       frames of one pass over the road
+//   peak_rss_mb       peak resident memory of a run of the road (getrusage of the child that ran it)
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/App.h"
 #include "app/Driver.h"
+#include "content/Content.h"
 #include "engine/core/World.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
@@ -28,27 +34,16 @@ namespace {
 
 constexpr float kFrame = 1.f / 60;
 
-std::string RoadScript() {
-  std::ostringstream s;
-  s << "frames 10\n"
-       "press btnCampain\n"
-       "frames 3\n"
-       "press BtnLevel1\n"
-       "press btnStart\n"
-       "frames 30\n"
-       "key down right\n"
-       "seconds 2\n"
-       "key up right\n"
-       "seconds 3\n";
-  for (int i = 0; i < 30; ++i)
-    s << "key down right\nframes 10\nkey up right\nhold Btn_Attack 40\n"
-         "key down left\nframes 10\nkey up left\nhold Btn_Attack 40\n";
-  s << "scene FadeGamePlay\n"
-       "seconds 3\n"
-       "set int SaveDir 1\n"
-       "scene FadeMenu\n"
-       "seconds 3\n";
-  return s.str();
+/// The road scripts of the tests, read from the source tree beside the content folder.
+const char* const kRoadScripts[] = {"road_fresh_start", "road_campaign_win", "road_next_level", "road_lose_retry"};
+
+std::string ReadScript(const std::string& name) {
+  std::filesystem::path path =
+      std::filesystem::path(content::ContentDir()).parent_path() / "tests" / "scripts" / (name + ".txt");
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 /// A fresh data folder and store, as on a first start.
@@ -64,7 +59,6 @@ struct FreshStart {
     engine::Settings::Global().Load(engine::DataFolder::Global());
     engine::Device::Global().Configure(engine::Settings::Global());
     engine::Device::Global().SetHeadless(true);
-    clock.Set(2026, 12, 26, 9);
   }
   ~FreshStart() {
     engine::Prefs::Global().DeleteAll();
@@ -81,36 +75,77 @@ double PeakRssMb() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes on Linux
 }
 
+/// What one road script run reports back from its own process.
+struct RunResult {
+  int rc = 1;
+  double frames = 0;
+  double seconds = 0;
+};
+
+/// Runs one script in a child process, as a launch of the game: statics and the menu's once-per-launch
+/// state start fresh, as they do for a person starting the game again.
+RunResult RunInChild(const std::string& name, const std::string& script) {
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    RunResult r;
+    {
+      FreshStart fresh;
+      engine::World world(1);
+      app::StartGame(world);
+      std::ostringstream out;
+      app::DriverContext ctx{world, out, kFrame, nullptr};
+      ctx.frames = [&](int n) {
+        for (int i = 0; i < n; ++i) world.Tick(kFrame);
+        r.frames += n;
+      };
+      std::istringstream in(script);
+      auto start = std::chrono::steady_clock::now();
+      r.rc = app::RunScript(ctx, in, name);
+      r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    ssize_t written = write(fds[1], &r, sizeof r);
+    _exit(written == static_cast<ssize_t>(sizeof r) ? 0 : 1);
+  }
+  close(fds[1]);
+  RunResult r;
+  if (pid < 0 || read(fds[0], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) r = {};
+  close(fds[0]);
+  if (pid > 0) waitpid(pid, nullptr, 0);
+  return r;
+}
+
 void BM_MainRoad(benchmark::State& state) {
-  const std::string script = RoadScript();
+  std::vector<std::pair<std::string, std::string>> scripts;
+  for (const char* name : kRoadScripts) {
+    scripts.emplace_back(name, ReadScript(name));
+    if (scripts.back().second.empty()) {
+      state.SkipWithError((std::string("cannot read the road script ") + name).c_str());
+      return;
+    }
+  }
   double frames = 0, wall = 0;
   for (auto _ : state) {
-    FreshStart fresh;
-    engine::World world(1);
-    app::StartGame(world);
-    std::ostringstream out;
-    int count = 0;
-    app::DriverContext ctx{world, out, kFrame, nullptr};
-    ctx.frames = [&](int n) {
-      for (int i = 0; i < n; ++i) world.Tick(kFrame);
-      count += n;
-    };
-    std::istringstream in(script);
-    auto start = std::chrono::steady_clock::now();
-    int rc = app::RunScript(ctx, in, "road");
-    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (rc != 0) {
-      state.SkipWithError("the road script failed");
-      break;
+    for (const auto& [name, script] : scripts) {
+      RunResult r = RunInChild(name, script);
+      if (r.rc != 0) {
+        state.SkipWithError(("the road script " + name + " failed").c_str());
+        return;
+      }
+      frames += r.frames;
+      wall += r.seconds;
     }
-    frames += count;
-    benchmark::DoNotOptimize(out.str().size());
   }
   if (wall > 0) {
     state.counters["frames_per_s"] = frames / wall;
     state.counters["x_real_time"] = frames * kFrame / wall;
   }
-  state.counters["peak_rss_mb"] = PeakRssMb();
+  state.counters["road_frames"] = frames / static_cast<double>(state.iterations());
+  rusage children{};
+  getrusage(RUSAGE_CHILDREN, &children);
+  state.counters["peak_rss_mb"] = static_cast<double>(children.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_MainRoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
