@@ -1,6 +1,7 @@
 // A campaign level played to its result in the battle scene: the stars, the payout, the unlocks,
 // the reveal, the rating popup, the loss panel and the exits.
 #include "BattleResultsFixture.h"
+#include "game/battle/results/BattleDrops.h"
 
 namespace resultstest {
 namespace {
@@ -47,6 +48,7 @@ namespace {
 
 TEST_F(BattleResultsTest, ReplayPaysThirtyPercentOfTheGemsAndOpensNothing) {
   Store().SetInt("Unlock1", 5);
+  Store().SetInt("Rate5", 1);  // the rating popup was seen: interstitials may show
   for (const char* key : {"Star13", "Star23", "Star33"}) Store().SetInt(key, 1);
   Start(1, 3);
   WinAndPay();
@@ -59,6 +61,7 @@ TEST_F(BattleResultsTest, ReplayPaysThirtyPercentOfTheGemsAndOpensNothing) {
   EXPECT_EQ(Store().GetInt("Unlock1"), 5);
   EXPECT_EQ(Rows(c.trans_Show), (std::vector<std::string>{"Row_Dola"})) << "a campaign win always shows gems";
   EXPECT_FALSE(c.coin_Text->gameObject().parent()->activeSelf());
+  EXPECT_EQ(services().ads().interstitialsShown(), 1);
 }
 
 TEST_F(BattleResultsTest, StarsFollowTheConditionsAndEarlierStarsStillShow) {
@@ -154,6 +157,51 @@ TEST_F(BattleResultsTest, LossPanelShowsWhatWasCollectedAndRunsItsTutorialOnce) 
   EXPECT_EQ(c.obj_Btn_Retry->parent(), c.trans_N_Tutorial.get());
   EXPECT_EQ(c.obj_Btn_Home->parent(), c.trans_N_Tutorial.get());
   EXPECT_TRUE(c.obj_T_PointMove->activeSelf());
+}
+
+}  // namespace
+}  // namespace resultstest
+
+namespace resultstest {
+namespace {
+
+TEST(ResultKeysTest, EveryKeyTheResultsWriteIsRegisteredWithItsType) {
+  const engine::PrefRegistry& registry = engine::PrefRegistry::Global();
+  std::vector<std::string> ints = {"Unlock1",
+                                   "Unlock2",
+                                   "Unlock3",
+                                   "Star11",
+                                   "Star360",
+                                   "2Star15",
+                                   "3Star260",
+                                   "Rate5",
+                                   "Rate10",
+                                   "namehero",
+                                   "Tutorial3",
+                                   "SaveDir",
+                                   "Stamina",
+                                   "LevelChoose",
+                                   "Mode",
+                                   "Coin",
+                                   "DoLa",
+                                   "X2Coin",
+                                   "X2Exp",
+                                   "Mang_VoCung",
+                                   "Luc_TamGiac",
+                                   "Lam_TamGiac",
+                                   "bestgoldsurvival",
+                                   "bestdiamondsurvival",
+                                   "besttimesurvival",
+                                   "beststagesurvival"};
+  for (int type = 1; type <= 28; ++type)
+    for (int level : {1, 10}) ints.push_back(*game::GiftStem(type) + std::to_string(level));
+  for (const std::string& key : ints) {
+    const engine::PrefRegistry::Entry* entry = registry.Find(key);
+    ASSERT_NE(entry, nullptr) << key;
+    EXPECT_EQ(entry->type, engine::PrefType::kInt) << key;
+  }
+  ASSERT_NE(registry.Find("Exp"), nullptr);
+  EXPECT_EQ(registry.Find("Exp")->type, engine::PrefType::kFloat);
 }
 
 }  // namespace
