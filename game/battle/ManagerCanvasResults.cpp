@@ -69,6 +69,16 @@ void ShowLeaderboard(L& login) {
   if constexpr (requires { login.ShowLeaderboard(); }) login.ShowLeaderboard();
 }
 
+/// The rating popup's way to the game's store page, in whichever form the facade offers it.
+template <class F>
+void OpenStorePage() {
+  if constexpr (requires { F::Rate(); }) {
+    F::Rate();
+  } else if constexpr (requires { F::Instance->Rate(); }) {
+    if (F::Instance) F::Instance->Rate();
+  }
+}
+
 void Popup(const std::string& pause, const std::string& revive, const std::string& lose,
            const std::string& win) {
   if (TrackingManager::instance)
@@ -144,8 +154,7 @@ void ManagerCanvas::Exit_Rate() {
 void ManagerCanvas::Ok_RateGame() {
   RateGame(0);
 #ifdef GAME_BATTLE_HAS_FB_EVENTS
-  if constexpr (requires { FBManagerEvent::Instance->Rate(); })
-    if (FBManagerEvent::Instance) FBManagerEvent::Instance->Rate();
+  OpenStorePage<FBManagerEvent>();
 #endif
   Invoke("DelayWin", 0.5f);
 }
