@@ -64,6 +64,9 @@ void ManagerCanvas::BtnRevival(int type) {
   engine::Time::SetTimeScale(1);
   SetShown(objPanelRevival, false);
   SetShown(obj_ControlDown_Canvas, true);
+  // The skill cooldown overlays come back with the controls (a spent cooldown draws nothing).
+  for (const ImageRef* overlay : {&time_Skill1, &time_Skill2})
+    if (*overlay) (*overlay)->gameObject().SetActive(true);
   if (Player::Instance) Player::Instance->SetRevival();
 }
 
