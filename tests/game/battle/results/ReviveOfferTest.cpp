@@ -25,6 +25,7 @@ TEST_F(ReviveOfferTest, GemsReviveOnlyWhenTheyAreEnough) {
   EXPECT_TRUE(canvas().is_First_Revival);
   EXPECT_EQ(engine::Time::timeScale(), 0.f);
   EXPECT_FALSE(canvas().obj_ControlDown_Canvas->activeSelf());
+  EXPECT_FALSE(canvas().time_Skill1->gameObject().activeSelf());
   EXPECT_TRUE(canvas().btn_Coin_Revival->activeSelf());
   EXPECT_FALSE(canvas().btn_Free_Revival->activeSelf());
   EXPECT_EQ(canvas().text_Coin_Revial->text(), "10");
@@ -42,6 +43,7 @@ TEST_F(ReviveOfferTest, GemsReviveOnlyWhenTheyAreEnough) {
   EXPECT_FALSE(canvas().isBossRevival);
   EXPECT_EQ(engine::Time::timeScale(), 1.f);
   EXPECT_TRUE(canvas().obj_ControlDown_Canvas->activeSelf());
+  EXPECT_TRUE(canvas().time_Skill1->gameObject().activeSelf()) << "the cooldown overlays come back too";
   EXPECT_EQ(Events("win_lose_revive_pause_popup"),
             (std::vector<std::string>{"revive_poup=click_revive_diamond"}));
 }
