@@ -10,9 +10,11 @@
 #include "content/Content.h"
 #include "content/scenes/GamePlayResults.h"
 #include "content/scenes/GamePlayUi.h"
+#include "content/templates/PlayerTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -162,6 +164,10 @@ void BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& canvas)
   wave.PointBoundaryLerp_Camera = Point(w, cam, "PointBoundaryLerp_Camera", {-11.5f, -6, 10});
   controller->lockLeft = Point(w, cam, "lockLeft", {-12, -6, 10});
   controller->lockRight = Point(w, cam, "lockRight", {12, -6, 10});
+  // Solid walls at the edges of the view: they keep the hero in the area while the camera waits at
+  // its anchor (enemies have no bodies and walk through them).
+  for (GameObject* wall : {controller->lockLeft.get(), controller->lockRight.get()})
+    wall->AddComponent<engine::BoxCollider2D>(Vec2{1, 20}, Vec2{0, 10});
   controller->lockLeft->SetActive(false);
   controller->lockRight->SetActive(false);
 
@@ -280,6 +286,8 @@ void BuildMaths(World& w) {
 void BuildGround(World& w) {
   GameObject* ground = w.CreateObject("Ground");
   ground->tag = "Ground";
+  // The hero's ground tests look at this layer only.
+  ground->layer = engine::Physics::NameToLayer("Ground");
   float left = AreaAnchorX(1) - 40, right = AreaAnchorX(4) + 40;
   ground->transform().SetPosition({(left + right) / 2, -1, 0});
   ground->AddComponent<engine::BoxCollider2D>(engine::Vec2{right - left, 2});
@@ -625,6 +633,10 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   BuildMaths(w);
   BuildBackgrounds(w, *wave);
   BuildGround(w);
+  // The ground's top, from which the hero measures the height of its jumps.
+  controller->box_Ground = w.CreateObject("box_Ground");
+  // The on-screen pad of the hero's movement, beside the attack and jump buttons.
+  BuildJoyMove(w, hud);
 
   BuildStones(w, *canvas);
 

@@ -71,7 +71,9 @@ TEST(CampaignTest, TheHeroFightsThroughALevelOfEnemyA1) {
       hero->AttackPlayerUp();
       pressed = false;
     }
-    if (!target || best > 1.5f) {
+    // Within reach of the punch (its box ends 1.4 in front, the hurt box is 0.45 wide either side);
+    // an enemy may stop up to 1.7 away, past the area's wall that holds the hero.
+    if (!target || best > 1.8f) {
       float dir = !target || target->transform().position().x > x ? 1.f : -1.f;
       hero->LerpControlUp();
       hero->RightControlUp();
