@@ -30,12 +30,12 @@
 #include "game/battle/ObjectPooler.h"
 #include "game/battle/SceneFlow.h"
 #include "game/battle/results/ObjectPoolManagerHaveScript.h"
+#include "game/battle/results/TimeX2.h"
 #include "game/battle/standins/Enemies.h"
-#include "game/battle/standins/ManagerStateEnemy.h"
-#include "game/battle/standins/MoveShadow.h"
-#include "game/battle/standins/Player.h"
-#include "game/battle/standins/TimeX2.h"
 #include "game/battle/standins/Tutorial_GamePlay.h"
+#include "game/enemies/common/ManagerStateEnemy.h"
+#include "game/enemies/common/MoveShadow.h"
+#include "game/hero/Player.h"
 
 namespace content {
 
@@ -84,7 +84,6 @@ void RegisterStandInEnemy(World& w, const std::string& tag) {
 }
 
 void RegisterStandIns(World& w) {
-  RegisterStandInEnemy<game::EnemyA1>(w, "EnemyA1");
   RegisterStandInEnemy<game::EnemyA2>(w, "EnemyA2");
   RegisterStandInEnemy<game::EnemyA3>(w, "EnemyA3");
   RegisterStandInEnemy<game::EnemyA4>(w, "EnemyA4");
@@ -114,24 +113,6 @@ void RegisterStandIns(World& w) {
   RegisterStandInEnemy<game::Enemy_e8>(w, "EnemyE8");
   RegisterStandInEnemy<game::Enemy_e9>(w, "EnemyE9");
   RegisterStandInEnemy<game::Enemy_e10>(w, "EnemyE10");
-#if !__has_include("game/hero/Player.h")
-  if (!w.HasTemplate("Prefab/Player")) {
-    w.RegisterTemplate("Prefab/Player", [](GameObject& root) {
-      root.tag = "Player";
-      root.transform().SetPosition({kHeroStartX, 0, 0});
-      GameObject* body = World::Current().CreateObject("Body", &root);
-      body->transform().SetLocalPosition({0, 1, 0});
-      auto* look = body->AddComponent<engine::Renderer>();
-      look->sprite = "Player";
-      look->sortingLayerName = "Player";
-      look->size = {1, 2};
-      look->color = {0.25f, 0.5f, 0.95f, 1};
-      auto* hero = root.AddComponent<game::Player>();
-      hero->transBodyPlayer = &body->transform();
-      hero->dPlayer = BattleGameData().dPlayer;
-    });
-  }
-#endif
 }
 
 /// Every tag of the pool with the name of its template.

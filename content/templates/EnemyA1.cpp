@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
+#include "game/battle/results/HeathCanvas.h"
 #include "game/enemies/common/DieEnemy.h"
 #include "game/enemies/common/HeathEnemy.h"
 #include "game/enemies/common/HurtFlashEffect.h"
@@ -25,7 +26,6 @@
 #include "game/enemies/common/ReciveAttack.h"
 #include "game/enemies/map1/BodyA1.h"
 #include "game/enemies/map1/EnemyA1.h"
-#include "game/enemies/standins/HeathCanvas.h"
 
 namespace content {
 

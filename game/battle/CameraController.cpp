@@ -8,9 +8,9 @@
 #include "game/battle/MainCamera.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ManagerWave.h"
-#include "game/battle/standins/ManagerMenu.h"
-#include "game/battle/standins/Player.h"
 #include "game/battle/standins/Tutorial_GamePlay.h"
+#include "game/hero/Player.h"
+#include "game/menu/ManagerMenu.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "engine/storage/Prefs.h"
 #include "game/battle/ObjectPooler.h"
 #include "game/battle/results/ObjectPoolManagerHaveScript.h"
-#include "game/battle/standins/ManagerMenu.h"
-#include "game/battle/standins/Player.h"
+#include "game/hero/Player.h"
+#include "game/menu/ManagerMenu.h"
 
 namespace game {
 

@@ -11,12 +11,14 @@
 #include "game/battle/BarWave.h"
 #include "game/battle/CameraController.h"
 #include "game/battle/CameraShake.h"
-#include "game/battle/standins/ManagerMenu.h"
-#include "game/battle/standins/MoveShadow.h"
-#include "game/battle/standins/Player.h"
-#include "game/battle/standins/Services.h"
-#include "game/battle/standins/TimeX2.h"
+#include "game/battle/results/TimeX2.h"
 #include "game/battle/standins/Tutorial_GamePlay.h"
+#include "game/enemies/common/MoveShadow.h"
+#include "game/hero/Player.h"
+#include "game/menu/ManagerMenu.h"
+#include "game/services/AdmobScript.h"
+#include "game/services/MusicManager.h"
+#include "game/services/TrackingManager.h"
 
 namespace game {
 

@@ -14,11 +14,13 @@
 #include "game/battle/results/ResultRules.h"
 #include "game/battle/results/UnlockChain.h"
 #include "game/battle/results/standins/LoadRankPvP.h"
-#include "game/battle/standins/ManagerMenu.h"
-#include "game/battle/standins/Player.h"
-#include "game/battle/standins/Services.h"
 #include "game/enemies/standins/LoginMobilePlayfab.h"
+#include "game/hero/Player.h"
+#include "game/menu/ManagerMenu.h"
 #include "game/menu/SavedKeys.h"
+#include "game/services/AdmobScript.h"
+#include "game/services/MusicManager.h"
+#include "game/services/TrackingManager.h"
 #if __has_include("game/services/FBManagerEvent.h")
 #include "game/services/FBManagerEvent.h"
 #define GAME_BATTLE_HAS_FB_EVENTS 1

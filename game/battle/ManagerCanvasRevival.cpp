@@ -7,10 +7,12 @@
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/results/RevivalPanel.h"
 #include "game/battle/standins/Enemies.h"
-#include "game/battle/standins/ManagerMenu.h"
-#include "game/battle/standins/Player.h"
-#include "game/battle/standins/Services.h"
+#include "game/hero/Player.h"
+#include "game/menu/ManagerMenu.h"
 #include "game/menu/SavedKeys.h"
+#include "game/services/AdmobScript.h"
+#include "game/services/MusicManager.h"
+#include "game/services/TrackingManager.h"
 
 namespace game {
 

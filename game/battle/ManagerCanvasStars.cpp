@@ -4,7 +4,7 @@
 #include "game/battle/ManagerWave.h"
 #include "game/battle/results/ClockTimeGamePlay.h"
 #include "game/battle/results/StarRules.h"
-#include "game/battle/standins/Player.h"
+#include "game/hero/Player.h"
 #include "game/menu/SavedKeys.h"
 
 namespace game {

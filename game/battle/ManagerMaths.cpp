@@ -11,8 +11,12 @@
 #include "game/battle/ManagerWave.h"
 #include "game/battle/ObjectPooler.h"
 #include "game/battle/standins/EnemyParts.h"
-#include "game/battle/standins/Player.h"
-#include "game/battle/standins/Services.h"
+#include "game/enemies/common/MoveForward.h"
+#include "game/enemies/common/TriggerAttackEnemy.h"
+#include "game/hero/Player.h"
+#include "game/services/AdmobScript.h"
+#include "game/services/MusicManager.h"
+#include "game/services/TrackingManager.h"
 
 namespace game {
 

@@ -14,11 +14,13 @@
 #include "game/battle/ManagerMaths.h"
 #include "game/battle/ObjectPooler.h"
 #include "game/battle/standins/Enemies.h"
-#include "game/battle/standins/ManagerMenu.h"
-#include "game/battle/standins/ManagerStateEnemy.h"
-#include "game/battle/standins/Player.h"
-#include "game/battle/standins/Services.h"
 #include "game/battle/standins/Tutorial_GamePlay.h"
+#include "game/enemies/common/ManagerStateEnemy.h"
+#include "game/hero/Player.h"
+#include "game/menu/ManagerMenu.h"
+#include "game/services/AdmobScript.h"
+#include "game/services/MusicManager.h"
+#include "game/services/TrackingManager.h"
 
 namespace game {
 

@@ -4,7 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
-#include "game/battle/standins/Services.h"
+#include "game/services/AdmobScript.h"
+#include "game/services/MusicManager.h"
+#include "game/services/TrackingManager.h"
 
 namespace game {
 

@@ -7,12 +7,12 @@
 #include "game/battle/GameController.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/results/ObjectPoolManagerHaveScript.h"
-#include "game/battle/standins/ManagerMenu.h"
 #include "game/enemies/common/HeathEnemy.h"
 #include "game/enemies/common/HurtFlashEffect.h"
 #include "game/enemies/common/ReciveAttack.h"
 #include "game/hero/MinusHeathPlayer.h"
 #include "game/hero/Player.h"
+#include "game/menu/ManagerMenu.h"
 
 namespace game {
 

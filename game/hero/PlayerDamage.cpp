@@ -9,11 +9,13 @@
 #include "game/battle/GameController.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ManagerWave.h"
-#include "game/battle/standins/ManagerMenu.h"
-#include "game/battle/standins/Services.h"
 #include "game/hero/HeathPlayer.h"
 #include "game/hero/Player.h"
 #include "game/hero/standins/Player_PVP.h"
+#include "game/menu/ManagerMenu.h"
+#include "game/services/AdmobScript.h"
+#include "game/services/MusicManager.h"
+#include "game/services/TrackingManager.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/GameController.h"
-#include "game/battle/standins/ManagerMenu.h"
 #include "game/hero/Player.h"
 #include "game/hero/SetKeyPlayer.h"
+#include "game/menu/ManagerMenu.h"
 #include "game/services/MusicManager.h"
 
 namespace game {

@@ -9,9 +9,9 @@
 #include "engine/storage/Prefs.h"
 #include "game/battle/GameController.h"
 #include "game/battle/ManagerCanvas.h"
-#include "game/battle/standins/ManagerMenu.h"
 #include "game/hero/HeathPlayer.h"
 #include "game/hero/Player.h"
+#include "game/menu/ManagerMenu.h"
 
 namespace game {
 

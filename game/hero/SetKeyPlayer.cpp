@@ -2,8 +2,10 @@
 
 #include "game/battle/CameraShake.h"
 #include "game/battle/ManagerMaths.h"
-#include "game/battle/standins/Services.h"
 #include "game/hero/Player.h"
+#include "game/services/AdmobScript.h"
+#include "game/services/MusicManager.h"
+#include "game/services/TrackingManager.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "game/menu/SavedKeys.h"
 #include "game/services/TrackingManager.h"
 
-#if __has_include("game/battle/TimeX2.h")
-#include "game/battle/TimeX2.h"
+#if __has_include("game/battle/results/TimeX2.h")
+#include "game/battle/results/TimeX2.h"
 #define GAME_MENU_HAS_TIMEX2 1
 #endif
 

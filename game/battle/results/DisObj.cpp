@@ -1,6 +1,6 @@
 #include "game/battle/results/DisObj.h"
 
-#include "game/battle/standins/Player.h"
+#include "game/hero/Player.h"
 
 namespace game {
 

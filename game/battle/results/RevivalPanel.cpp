@@ -8,8 +8,10 @@
 #include "engine/sdk/Services.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ManagerWave.h"
-#include "game/battle/standins/ManagerMenu.h"
-#include "game/battle/standins/Services.h"
+#include "game/menu/ManagerMenu.h"
+#include "game/services/AdmobScript.h"
+#include "game/services/MusicManager.h"
+#include "game/services/TrackingManager.h"
 
 namespace game {
 

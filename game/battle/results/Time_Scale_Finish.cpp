@@ -1,6 +1,6 @@
 #include "game/battle/results/Time_Scale_Finish.h"
 
-#include "game/battle/standins/ManagerStateEnemy.h"
+#include "game/enemies/common/ManagerStateEnemy.h"
 
 namespace game {
 

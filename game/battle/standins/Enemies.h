@@ -2,14 +2,7 @@
 // The enemies the spawners send, as the battle calls them. Each class is a stand-in until its real
 // enemy lands in game/enemies/; then this header forwards to it, class by class.
 #include "game/battle/standins/StandInEnemy.h"
-
-#if __has_include("game/enemies/map1/EnemyA1.h")
 #include "game/enemies/map1/EnemyA1.h"
-#else
-namespace game {
-class EnemyA1 : public StandInEnemyOf<&ManagerCanvas::dA1> {};
-}  // namespace game
-#endif
 
 #if __has_include("game/enemies/map1/EnemyA2.h")
 #include "game/enemies/map1/EnemyA2.h"

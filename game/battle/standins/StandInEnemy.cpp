@@ -7,8 +7,8 @@
 #include "engine/storage/Prefs.h"
 #include "game/battle/ManagerMaths.h"
 #include "game/battle/ManagerWave.h"
-#include "game/battle/standins/ManagerMenu.h"
-#include "game/battle/standins/Player.h"
+#include "game/hero/Player.h"
+#include "game/menu/ManagerMenu.h"
 
 namespace game {
 

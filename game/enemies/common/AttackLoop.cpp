@@ -1,8 +1,8 @@
 #include "game/enemies/common/AttackLoop.h"
 
 #include "engine/core/Time.h"
+#include "game/enemies/common/HeroLink.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
-#include "game/enemies/standins/HeroLink.h"
 
 namespace game {
 

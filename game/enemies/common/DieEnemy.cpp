@@ -6,7 +6,7 @@
 #include "game/battle/GameController.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ManagerWave.h"
-#include "game/enemies/standins/HeroLink.h"
+#include "game/enemies/common/HeroLink.h"
 #include "game/enemies/standins/LoginMobilePlayfab.h"
 #include "game/menu/ManagerMenu.h"
 #include "game/services/TrackingManager.h"

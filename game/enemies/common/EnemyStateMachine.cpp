@@ -13,11 +13,11 @@
 #include "game/enemies/common/BodyEnemy.h"
 #include "game/enemies/common/DieEnemy.h"
 #include "game/enemies/common/HeathEnemy.h"
+#include "game/enemies/common/HeroLink.h"
 #include "game/enemies/common/IdleEnemy.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
 #include "game/enemies/common/MoveTargetPlayer.h"
 #include "game/enemies/common/TriggerAttackEnemy.h"
-#include "game/enemies/standins/HeroLink.h"
 #include "game/menu/ManagerMenu.h"
 
 namespace game {

@@ -9,11 +9,11 @@
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ManagerMaths.h"
 #include "game/battle/ManagerWave.h"
+#include "game/battle/results/HeathCanvas.h"
 #include "game/enemies/common/DieEnemy.h"
+#include "game/enemies/common/HeroLink.h"
 #include "game/enemies/common/HurtFlashEffect.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
-#include "game/enemies/standins/HeathCanvas.h"
-#include "game/enemies/standins/HeroLink.h"
 #include "game/services/MusicManager.h"
 // The vanish of the map-1 fighter EnemyA4 compiles in once its class exists (a build made before
 // must recompile this file).

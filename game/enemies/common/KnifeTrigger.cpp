@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/enemies/common/MoveForward.h"
-#include "game/enemies/standins/HeathPlayer.h"
+#include "game/hero/HeathPlayer.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "game/enemies/standins/HeroLink.h"
+#include "game/enemies/common/HeroLink.h"
 
 namespace game {
 

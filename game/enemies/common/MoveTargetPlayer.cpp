@@ -4,8 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "game/battle/ManagerMaths.h"
+#include "game/enemies/common/HeroLink.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
-#include "game/enemies/standins/HeroLink.h"
 
 namespace game {
 

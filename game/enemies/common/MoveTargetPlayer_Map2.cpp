@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "game/enemies/common/HeroLink.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
 #include "game/enemies/common/MoveTargetPlayer.h"
-#include "game/enemies/standins/HeroLink.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/enemies/common/HeathEnemy.h"
-#include "game/enemies/standins/HeathPlayer.h"
+#include "game/hero/HeathPlayer.h"
 // The mini-bosses' reactions compile in once their classes exist.
 #if __has_include("game/enemies/map1/MiniBoss1.h")
 #include "game/enemies/map1/MiniBoss1.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/battle/BarWave.h"
-#include "game/battle/standins/TimeX2.h"
+#include "game/battle/results/TimeX2.h"
 #include "game/battle/standins/Tutorial_GamePlay.h"
 
 using namespace battletest;

@@ -16,9 +16,9 @@
 #include "game/battle/CameraController.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ManagerWave.h"
-#include "game/battle/standins/ManagerMenu.h"
-#include "game/battle/standins/ManagerStateEnemy.h"
-#include "game/battle/standins/Player.h"
+#include "game/enemies/common/ManagerStateEnemy.h"
+#include "game/hero/Player.h"
+#include "game/menu/ManagerMenu.h"
 
 namespace battletest {
 

@@ -12,6 +12,8 @@
 #include "game/battle/ManagerMaths.h"
 #include "game/battle/SetTrajectory.h"
 #include "game/battle/standins/EnemyParts.h"
+#include "game/enemies/common/MoveForward.h"
+#include "game/enemies/common/TriggerAttackEnemy.h"
 
 using engine::GameObject;
 using engine::Vec2;

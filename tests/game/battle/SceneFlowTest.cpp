@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/battle/SceneFlow.h"
-#include "game/battle/standins/ManagerMenu.h"
+#include "game/menu/ManagerMenu.h"
 
 using engine::GameObject;
 using engine::World;

@@ -18,7 +18,6 @@
 #include "engine/storage/Prefs.h"
 #include "game/battle/GameController.h"
 #include "game/battle/ManagerCanvas.h"
-#include "game/battle/standins/ManagerMenu.h"
 #include "game/enemies/common/HeathEnemy.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
 #include "game/enemies/common/ReciveAttack.h"
@@ -26,6 +25,7 @@
 #include "game/hero/HeathPlayer.h"
 #include "game/hero/Player.h"
 #include "game/hero/SetKeyPlayer.h"
+#include "game/menu/ManagerMenu.h"
 
 namespace herotest {
 

@@ -12,8 +12,10 @@
 #include "game/battle/BattleFixture.h"
 #include "game/battle/results/ClockTimeGamePlay.h"
 #include "game/battle/results/RevivalPanel.h"
-#include "game/battle/standins/Services.h"
 #include "game/menu/SavedKeys.h"
+#include "game/services/AdmobScript.h"
+#include "game/services/MusicManager.h"
+#include "game/services/TrackingManager.h"
 
 namespace resultstest {
 

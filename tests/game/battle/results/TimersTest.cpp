@@ -12,7 +12,7 @@
 #include "game/battle/results/EnbObj.h"
 #include "game/battle/results/HeathCanvas.h"
 #include "game/battle/results/TimeX2.h"
-#include "game/battle/standins/Player.h"
+#include "game/hero/Player.h"
 
 namespace resultstest {
 namespace {
