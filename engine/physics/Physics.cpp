@@ -363,12 +363,7 @@ void Physics::Leave(Collider& c) {
     if (p.a == &c || p.b == &c)
       if (int sides = SidesThatHeardEnter(p)) exits.push_back(Event{EventKind::Exit, p.a, p.b, -1, sides});
   DropFromPending(c);
-  pairs_.erase(
-      std::remove_if(pairs_.begin(), pairs_.end(), [&](const Pair& p) { return p.a == &c || p.b == &c; }),
-      pairs_.end());
-  c.serial_ = 0;
-  c.physics_ = nullptr;
-  structureChanged_ = true;
+  DropPairsOf(c);
   if (exits.empty()) return;
   ++exitDepth_;  // an exit handler may switch off another collider: its list is the next one
   struct Pop {
@@ -378,17 +373,21 @@ void Physics::Leave(Collider& c) {
   Deliver(exits);
 }
 
-void Physics::Forget(Collider& c) {
-  // Destruction without handlers: drop every trace of the collider, tell nobody.
-  DropFromPending(c);
-  if (!b2_->IsLocked()) Detach(c);
-  live_.erase(std::remove(live_.begin(), live_.end(), &c), live_.end());
+void Physics::DropPairsOf(Collider& c) {
   pairs_.erase(
       std::remove_if(pairs_.begin(), pairs_.end(), [&](const Pair& p) { return p.a == &c || p.b == &c; }),
       pairs_.end());
   c.serial_ = 0;
   c.physics_ = nullptr;
   structureChanged_ = true;
+}
+
+void Physics::Forget(Collider& c) {
+  // Destruction without handlers: drop every trace of the collider, tell nobody.
+  DropFromPending(c);
+  if (!b2_->IsLocked()) Detach(c);
+  live_.erase(std::remove(live_.begin(), live_.end(), &c), live_.end());
+  DropPairsOf(c);
 }
 
 void Physics::Attach(Collider& c) {

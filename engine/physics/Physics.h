@@ -175,6 +175,8 @@ class Physics : public System {
   void Deliver(std::vector<Event>& events);
   void DeliverSide(std::vector<Event>& events, size_t index, bool sideA);
   void DropFromPending(const Collider& c);
+  /// Ends every pair of the collider and unbinds it from this world (no notices).
+  void DropPairsOf(Collider& c);
   int SidesThatHeardEnter(const Pair& p) const;
 
   bool LayersInteract(int a, int b) const;
