@@ -145,6 +145,10 @@ void BuildHero(GameObject& root) {
   auto* capsule = root.AddComponent<engine::CapsuleCollider2D>(
       Vec2{0.8f, 1.8f}, engine::CapsuleDirection2D::Vertical, Vec2{0, 0.9f});
   auto* circle = root.AddComponent<engine::CircleCollider2D>(0.35f, Vec2{0, 0.35f});
+  // The hero slides on the ground without friction: its drive sets the speed, and friction would
+  // take a share of it at every step.
+  capsule->SetFriction(0);
+  circle->SetFriction(0);
   auto* anim = root.AddComponent<engine::Animator>("Hero");
   auto* hero = root.AddComponent<game::Player>();
   root.AddComponent<game::SetKeyPlayer>();

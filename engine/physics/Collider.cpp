@@ -26,6 +26,14 @@ void Collider::SetIsTrigger(bool trigger) {
   ShapeChanged();
 }
 
+void Collider::SetFriction(float friction) {
+  friction_ = friction;
+  // Fixtures already built take it at once; contacts touching them mix it anew.
+  for (int i = 0; i < fixtureCount_; ++i) fixtures_[i]->SetFriction(friction);
+  if (fixtureCount_ > 0 && body_)
+    for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next) e->contact->ResetFriction();
+}
+
 void Collider::ShapeChanged() {
   ++paramsVersion_;
   if (physics_) physics_->structureChanged_ = true;

@@ -47,6 +47,9 @@ class Collider : public Behaviour {
   /// A trigger reports overlaps (enter, stay, exit) and is never pushed; a solid collider collides.
   bool isTrigger() const { return isTrigger_; }
   void SetIsTrigger(bool trigger);
+  /// Friction against other solid colliders (0.4 unless set; 0 slides freely).
+  float friction() const { return friction_; }
+  void SetFriction(float friction);
 
   /// The rigid body this collider moves with, or nullptr for a collider with a static body of its own.
   Rigidbody2D* attachedRigidbody() const;
@@ -82,6 +85,7 @@ class Collider : public Behaviour {
   b2Body* ownBody_ = nullptr;        // a static body of its own when no rigid body is found
   std::array<b2Fixture*, 3> fixtures_{};
   int fixtureCount_ = 0;
+  float friction_ = 0.4f;
   uint64_t serial_ = 0;  // activation number; 0 while out of the world; pair identity
   uint64_t paramsVersion_ = 1;
   uint64_t builtParams_ = 0;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
-constexpr float kFriction = 0.4f;
 // Box2D welds polygon points closer than half a linear slop; keep every edge clear of that.
 constexpr float kMinHalfExtent = b2_linearSlop;
 constexpr float kMaxCastLength = 1e4f;
@@ -455,7 +454,7 @@ void Physics::BuildFixtures(Collider& c) {
     b2FixtureDef def;
     def.shape = shape;
     def.density = c.isTrigger_ ? 0.f : 1.f;  // triggers add no mass
-    def.friction = kFriction;
+    def.friction = c.friction_;
     def.isSensor = c.isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     c.fixtures_[i] = c.body_->CreateFixture(&def);

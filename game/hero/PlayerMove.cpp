@@ -1,6 +1,5 @@
 // The hero's movement: the per-frame and per-physics-step work, the left and right controls, the
 // jump and its phases, the poses and the entrance.
-#include <box2d/box2d.h>
 
 #include <cmath>
 
@@ -17,21 +16,6 @@ namespace game {
 
 namespace {
 constexpr float kSurvivalBound = 15;
-
-/// The hero slides on the ground without friction: the drive sets its speed, and friction would take
-/// a share of it at every step. The physics layer has no friction setting yet, so the hero's own
-/// fixtures (rebuilt whenever a collider is switched back on) are made frictionless here.
-void MakeFrictionless(engine::Rigidbody2D& rb) {
-  b2Body* body = rb.body();
-  bool changed = false;
-  for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-    if (f->GetFriction() != 0) {
-      f->SetFriction(0);
-      changed = true;
-    }
-  if (changed)
-    for (b2ContactEdge* c = body->GetContactList(); c; c = c->next) c->contact->ResetFriction();
-}
 }  // namespace
 
 // ---------------- animator parameters and body ----------------
@@ -119,7 +103,6 @@ void Player::OnUpdate() {
 // ---------------- every physics step ----------------
 
 void Player::OnFixedUpdate() {
-  if (rb) MakeFrictionless(*rb);
   // 1-2. The ground tests and the height above the ground marker.
   if (grounder) {
     engine::Vec3 g = grounder->transform().position();

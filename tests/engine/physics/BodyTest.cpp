@@ -29,6 +29,27 @@ TEST_F(PhysicsTest, WritingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
   EXPECT_NEAR(rb->rotation(), 30, 1e-4);
 }
 
+TEST_F(PhysicsTest, FrictionSlowsASlidingBodyUnlessSetToZero) {
+  // Two sliders on a long floor, one frictionless (set before and after it is in the world).
+  Box("floor", {0, -1}, false, nullptr, {100, 1});
+  auto slide = [&](const char* name, float x, float friction, bool late) {
+    GameObject* o = Make(name, {x, 0});
+    auto* rb = o->AddComponent<Rigidbody2D>(kDynamic);
+    auto* box = o->AddComponent<BoxCollider2D>(Vec2{1, 1});
+    if (!late) box->SetFriction(friction);
+    Steps();
+    if (late) box->SetFriction(friction);
+    rb->SetVelocity({5, 0});
+    return rb;
+  };
+  Rigidbody2D* rough = slide("rough", 0, 0.4f, false);
+  Steps(1);
+  Rigidbody2D* smooth = slide("smooth", 20, 0, true);
+  Steps(30);
+  EXPECT_LT(rough->velocity().x, 4.f);
+  EXPECT_NEAR(smooth->velocity().x, 5.f, 1e-3);
+}
+
 TEST_F(PhysicsTest, ABodyUnderAMovingParentFollowsIt) {
   GameObject* hook = Make("hook", {0, 0});
   GameObject* hero = Make("hero", {1, 0}, hook);
