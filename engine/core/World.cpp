@@ -264,28 +264,24 @@ void World::RegisterTemplate(std::string name, TemplateBuilder builder) {
 bool World::HasTemplate(std::string_view name) const { return templates_.find(name) != templates_.end(); }
 
 GameObject* World::Instantiate(std::string_view name, GameObject* parent) {
+  return InstantiateAt(name, nullptr, parent);
+}
+
+GameObject* World::Instantiate(std::string_view name, Vec3 position, GameObject* parent) {
+  return InstantiateAt(name, &position, parent);
+}
+
+GameObject* World::InstantiateAt(std::string_view name, const Vec3* position, GameObject* parent) {
   auto it = templates_.find(name);
   if (it == templates_.end()) throw std::logic_error("no template named '" + std::string(name) + "'");
-  std::string base(name.substr(name.rfind('/') == std::string_view::npos ? 0 : name.rfind('/') + 1));
+  size_t slash = name.rfind('/');
+  std::string base(slash == std::string_view::npos ? name : name.substr(slash + 1));
   GameObject* obj = nullptr;
   TemplateBuilder builder = it->second;  // a builder may register templates itself
   Build([&] {
     obj = CreateObject(base, parent);
     builder(*obj);
-  });
-  return obj;
-}
-
-GameObject* World::Instantiate(std::string_view name, Vec3 position, GameObject* parent) {
-  auto it = templates_.find(name);
-  if (it == templates_.end()) throw std::logic_error("no template named '" + std::string(name) + "'");
-  std::string base(name.substr(name.rfind('/') == std::string_view::npos ? 0 : name.rfind('/') + 1));
-  GameObject* obj = nullptr;
-  TemplateBuilder builder = it->second;
-  Build([&] {
-    obj = CreateObject(base, parent);
-    builder(*obj);
-    obj->transform().SetPosition(position);
+    if (position) obj->transform().SetPosition(*position);
   });
   return obj;
 }
@@ -537,37 +533,28 @@ void World::Resume(Running& r) {
   if (error) std::rethrow_exception(error);
 }
 
+void World::Stop(Running& r) {
+  // A sequence that is running ends at its next wait; a waiting one ends now.
+  r.stopped = true;
+  if (!r.running) {
+    r.handle.destroy();
+    r.handle = {};
+  }
+}
+
 void World::StopSequence(const Behaviour& owner, SequenceHandle h) {
   for (auto& r : sequences_)
-    if (r->id == h.id && r->handle && r->owner.get() == &owner) {
-      r->stopped = true;
-      if (!r->running) {
-        r->handle.destroy();
-        r->handle = {};
-      }
-    }
+    if (r->id == h.id && r->handle && r->owner.get() == &owner) Stop(*r);
 }
 
 void World::StopSequencesOf(const Behaviour& owner) {
   for (auto& r : sequences_)
-    if (r->handle && r->owner.get() == &owner) {
-      r->stopped = true;
-      if (!r->running) {
-        r->handle.destroy();
-        r->handle = {};
-      }
-    }
+    if (r->handle && r->owner.get() == &owner) Stop(*r);
 }
 
 void World::StopSequencesOf(const GameObject& obj) {
   for (auto& r : sequences_)
-    if (r->handle && r->object == &obj) {
-      r->stopped = true;
-      if (!r->running) {
-        r->handle.destroy();
-        r->handle = {};
-      }
-    }
+    if (r->handle && r->object == &obj) Stop(*r);
 }
 
 size_t World::runningSequenceCount() const {

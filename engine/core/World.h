@@ -185,6 +185,7 @@ class World {
   };
 
   void AddSystem(std::type_index type, std::unique_ptr<System> s);
+  GameObject* InstantiateAt(std::string_view name, const Vec3* position, GameObject* parent);
   void Register(Behaviour* b);
   void Unregister(Behaviour* b);
   void Born(GameObject* obj);  // queued during a build, created at once otherwise
@@ -194,6 +195,7 @@ class World {
   void RunInvokes();
   void RunSequences(bool endOfFrame);
   void Resume(Running& r);
+  void Stop(Running& r);
   bool WaitOver(const Running& r) const;
   void FlushDestroyed();
   void DestroyNow(GameObject* obj);
