@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Shared set-up of ./play and ./run-tests: installs the Debian packages the build needs when they
 # are missing, then configures and builds one build folder incrementally.
-# Usage: source scripts/setup.sh; brawler_setup BUILD_DIR BUILD_TYPE [extra cmake args...]
+# Usage: source scripts/setup.sh; brawler_build BUILD_DIR BUILD_TYPE [extra cmake args...]
+# BRAWLER_JOBS sets the number of parallel compile jobs (default: the number of cores).
 set -euo pipefail
 
 BRAWLER_PACKAGES=(cmake g++ ninja-build pkg-config libbox2d-dev libsdl2-dev libsdl2-ttf-dev
@@ -36,7 +37,7 @@ brawler_build() {
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$BRAWLER_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
   fi
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "${BRAWLER_JOBS:-$(nproc)}"
 }
 
 BRAWLER_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
