@@ -7,6 +7,12 @@
 #include "content/Content.h"
 #include "content/scenes/GamePlay.h"
 #include "content/templates/EnemyA1.h"
+#include "content/templates/EnemyA2.h"
+#include "content/templates/EnemyA3.h"
+#include "content/templates/EnemyA4.h"
+#include "content/templates/EnemyA5.h"
+#include "content/templates/EnemyA6.h"
+#include "content/templates/EnemyParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -27,12 +33,6 @@ using engine::Vec3;
 using engine::World;
 
 namespace {
-
-GameObject* Child(GameObject& parent, const std::string& name, Vec3 local) {
-  GameObject* o = World::Current().CreateObject(name, &parent);
-  o->transform().SetLocalPosition(local);
-  return o;
-}
 
 /// The map group (1, 2, 3) and type of a pool tag: "EnemyA7" is (1, 7), "EnemyC2" (2, 2), "EnemyE10"
 /// (3, 10).
@@ -76,16 +76,7 @@ void RegisterStandInEnemy(World& w, const std::string& tag) {
     hurt->AddComponent<engine::BoxCollider2D>(Vec2{0.9f, 1.9f}, Vec2{0, 0.95f}, true);
     hurt->AddComponent<game::ReciveAttack>()->heathEnemy = heath;
 
-    GameObject* bar = Child(root, "HeathCanvas", {0, 2.3f, 0});
-    auto* heathCanvas = bar->AddComponent<game::HeathCanvas>();
-    GameObject* fill = Child(*bar, "Bar", {0, 0, 0});
-    auto* barLook = fill->AddComponent<engine::Renderer>();
-    barLook->sprite = "HeathBar";
-    barLook->size = {1, 0.12f};
-    barLook->color = {0.9f, 0.1f, 0.1f, 1};
-    fill->SetActive(false);
-    heathCanvas->objCanvasHeath = fill;
-    heath->heathCanvas = heathCanvas;
+    BuildHealthBar(root, *heath);
 
     heath->pointEffect = Child(root, "pointEffect", {0, 1.2f, 0});
     heath->pointCoin = Child(root, "pointCoin", {0, 2, 0});
@@ -97,11 +88,11 @@ void RegisterStandInEnemy(World& w, const std::string& tag) {
 void RegisterEnemyTemplates(World& w) {
   // Map 1.
   RegisterEnemyA1(w);
-  RegisterStandInEnemy<game::EnemyA2>(w, "EnemyA2");
-  RegisterStandInEnemy<game::EnemyA3>(w, "EnemyA3");
-  RegisterStandInEnemy<game::EnemyA4>(w, "EnemyA4");
-  RegisterStandInEnemy<game::EnemyA5>(w, "EnemyA5");
-  RegisterStandInEnemy<game::EnemyA6>(w, "EnemyA6");
+  RegisterEnemyA2(w);
+  RegisterEnemyA3(w);
+  RegisterEnemyA4(w);
+  RegisterEnemyA5(w);
+  RegisterEnemyA6(w);
   RegisterStandInEnemy<game::EnemyA7>(w, "EnemyA7");
   RegisterStandInEnemy<game::EnemyA8>(w, "EnemyA8");
   RegisterStandInEnemy<game::MiniBoss1>(w, "EnemyA9");
