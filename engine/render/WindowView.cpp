@@ -118,6 +118,17 @@ struct WindowView::Impl {
     if (auto* r = o.GetComponent<Renderer>(); r && r->isActiveAndEnabled()) {
       Vec2 mn, mx;
       r->Bounds(&mn, &mx);
+      // A filled image beside the rectangle (a health bar in the world) cuts it to its fill.
+      if (auto* img = o.GetComponent<UIImage>(); img && img->type == UIImage::Type::Filled) {
+        float f = img->fillAmount();
+        if (img->fillMethod == UIImage::FillMethod::Vertical) {
+          float h = (mx.y - mn.y) * f;
+          if (img->fillOrigin == 1) mn.y = mx.y - h; else mx.y = mn.y + h;
+        } else {
+          float w = (mx.x - mn.x) * f;
+          if (img->fillOrigin == 1) mn.x = mx.x - w; else mx.x = mn.x + w;
+        }
+      }
       SDL_FPoint a = ToWindow({mn.x, mx.y}), b = ToWindow({mx.x, mn.y});
       SDL_FRect rect{a.x, a.y, b.x - a.x, b.y - a.y};
       auto col = r->color;
