@@ -211,13 +211,14 @@ class EnemyTest : public ::testing::Test {
   };
   /// Called on the frame the attack state was entered: runs frames while `anim` stays in it, and
   /// checks that each box was live from the frame that reaches its switch-on time to the frame before
-  /// the one that reaches its switch-off time (the state's first evaluation plays its first frame, so
-  /// the clip time after its n-th frame is n/60), and no other box of `all` was. Returns the frames run.
+  /// the one that reaches its switch-off time (the state's first evaluation, on the frame it was
+  /// entered, plays its first frame, so the clip time after its n-th frame is n/60), and no other box
+  /// of `all` was. Returns the frames run.
   int ExpectLiveFrames(engine::Animator& anim, const std::vector<LiveWindow>& windows,
                        const std::vector<game::TriggerAttackEnemy*>& all, int limit = 600) {
     const std::string state = anim.GetCurrentStateName();
     std::vector<int> first(windows.size(), -1), last(windows.size(), -1);
-    int n = 0;
+    int n = 1;  // the frame that entered the state
     while (anim.GetCurrentStateName() == state && n < limit) {
       world.Tick(kFrame);
       ++n;
