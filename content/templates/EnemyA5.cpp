@@ -1,6 +1,5 @@
-// EnemyA5's object. On the root the shot loop comes before the gunner's script, so that a shot due
-// on the frame its shoot window closes is still fired; then the shared parts of a map-1 enemy
-// (EnemyParts.h, without the approach mover) with the controller "EnemyA5" and the body relay
+// EnemyA5's object: the shot loop AttackLoop, the gunner's script and the shared parts of a map-1
+// enemy (EnemyParts.h, without the approach mover) with the controller "EnemyA5" and the body relay
 // BodyA5, the walk-out mover MoveA5, and the muzzle under the mirrored `bodyRotate`. The shot loop
 // and the walk-out start switched off: the gunner's states switch them on.
 #include "content/templates/EnemyA5.h"

@@ -52,6 +52,12 @@ void EnemyA5::OnEnable() {
   }
 }
 
+void EnemyA5::DataReset() {
+  EnemyStateMachine::DataReset();
+  // The entry of a life ends in that life.
+  CancelInvoke("Delay_X");
+}
+
 void EnemyA5::End_XuatHien() {
   isXuatHien = false;
   isNot_MoveFirst = false;

@@ -54,6 +54,7 @@ class EnemyA5 : public EnemyStateMachine {
   using EnemyStateMachine::Die;
   void Die() override { EnemyStateMachine::Die(0); }
   void SetAnimDie(int type) override;
+  void DataReset() override;
 
   /// One shot from the muzzle, the way the body faces.
   void SetKnife();

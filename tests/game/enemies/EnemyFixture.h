@@ -185,12 +185,13 @@ class EnemyTest : public ::testing::Test {
   }
 
   /// What the spawner does for any tag: takes the enemy from the pool, gives it row `row`, places and
-  /// shows it.
-  GameObject* Spawn(const std::string& tag, float x, int row = 0) {
+  /// shows it; `beforeShow` runs just before it is shown.
+  GameObject* Spawn(const std::string& tag, float x, int row = 0, const std::function<void()>& beforeShow = {}) {
     GameObject* e = pool->GetPooledObject(tag);
     for (auto& c : e->components())
       if (auto* script = dynamic_cast<game::EnemyScript*>(c.get())) script->SetData(row);
     e->transform().SetPosition({x, 0, 0});
+    if (beforeShow) beforeShow();
     e->SetActive(true);
     return e;
   }
