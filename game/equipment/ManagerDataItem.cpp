@@ -65,6 +65,11 @@ void ManagerDataItem::OnCreate() { Instance = this; }
 void ManagerDataItem::OnStart() {
   SetBegine();
   RestoreBlacksmith();
+  // A slot kept from the last visit shows on its side when the blacksmith opens.
+  if (PlayerPrefs().GetInt("TypeVuKhiUpgrade") != 0)
+    Set_Upgrade_Type(2);
+  else if (PlayerPrefs().GetInt("TypeItemUpgrade") != 0)
+    Set_Upgrade_Type(1);
   if (ManagerMenu* menu = ManagerMenu::Instance.get()) menu->Caculator_Info();
 }
 
