@@ -290,7 +290,7 @@ void MenuHeroScreens::SkillTab(GameObject* tab) {
     auto* button = node->AddComponent<engine::Button>();
     engine::Text* number = ui::Label(w_, node, "Number", {-44, 30}, {30, 24}, std::to_string(n), 18);
     Picture(w_, node, "Highlight", {0, 0}, {128, 94}, kHighlight)->SetActive(false);
-    Cover(w_, node, "Lock", {0, 0}, {120, 86});
+    Cover(w_, node, "Lock", {0, 0}, {120, 86})->SetActive(n > 1);  // the first node is always open
     engine::Ref<engine::Text> label = number;
     button->onClick.AddListener([treeRef, label] {
       if (treeRef) treeRef->BtnSkill(label.get());
