@@ -69,8 +69,9 @@ void LoadEnemyController(const std::string& file) {
   engine::RegisterAnimatorController(engine::LoadAnimatorController(ContentDir() + "/anim/" + file));
 }
 
-EnemyParts BuildEnemyParts(GameObject& root, game::EnemyStateMachine& enemy, const std::string& tag, int typeEnemy,
-                           const std::string& controller, engine::RenderColor color, bool withMover) {
+EnemyParts BuildEnemyParts(GameObject& root, game::EnemyStateMachine& enemy, const std::string& tag,
+                           int typeEnemy, const std::string& controller, engine::RenderColor color,
+                           bool withMover) {
   EnemyParts parts;
   root.name = tag;
   root.tag = tag;

@@ -123,10 +123,18 @@ struct WindowView::Impl {
         float f = img->fillAmount();
         if (img->fillMethod == UIImage::FillMethod::Vertical) {
           float h = (mx.y - mn.y) * f;
-          if (img->fillOrigin == 1) mn.y = mx.y - h; else mx.y = mn.y + h;
+          if (img->fillOrigin == 1) {
+            mn.y = mx.y - h;
+          } else {
+            mx.y = mn.y + h;
+          }
         } else {
           float w = (mx.x - mn.x) * f;
-          if (img->fillOrigin == 1) mn.x = mx.x - w; else mx.x = mn.x + w;
+          if (img->fillOrigin == 1) {
+            mn.x = mx.x - w;
+          } else {
+            mx.x = mn.x + w;
+          }
         }
       }
       SDL_FPoint a = ToWindow({mn.x, mx.y}), b = ToWindow({mx.x, mn.y});

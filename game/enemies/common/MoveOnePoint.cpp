@@ -47,7 +47,8 @@ void MoveOnePoint::OnUpdate() {
   if (!isMove) return;
   engine::Vec3 me = transform().position();
   if (std::fabs(me.x - pointTarget.x) > distanceRandom) {
-    engine::Vec2 next = engine::Vec2::MoveTowards({me.x, me.y}, pointTarget, speed * engine::Time::deltaTime());
+    engine::Vec2 next =
+        engine::Vec2::MoveTowards({me.x, me.y}, pointTarget, speed * engine::Time::deltaTime());
     transform().SetPosition({next.x, next.y, me.z});
   } else {
     Arrive();

@@ -82,7 +82,8 @@ void EnemyA4::DataReset() {
   EnemyStateMachine::DataReset();
   // A vanish belongs to the life that had it.
   isBienMat = false;
-  for (const char* call : {"Eff_DelayBienMat", "Eff_DelayXuatHien", "SetAnim_XuatHien", "Delay"}) CancelInvoke(call);
+  for (const char* call : {"Eff_DelayBienMat", "Eff_DelayXuatHien", "SetAnim_XuatHien", "Delay"})
+    CancelInvoke(call);
 }
 
 BodyEnemy* EnemyA4::Body() const { return bodyA4.get(); }

@@ -149,7 +149,8 @@ void EnemyA5::KeepDistance() {
   Player* hero = HeroLink::Hero();
   ManagerMaths* maths = ManagerMaths::Instance.get();
   float e = transform().position().x, h = HeroLink::Position().x;
-  float lf = hero ? XOf(hero->transAttackLerpFar.get()) : h, rf = hero ? XOf(hero->transAttackRightFar.get()) : h;
+  float lf = hero ? XOf(hero->transAttackLerpFar.get()) : h,
+        rf = hero ? XOf(hero->transAttackRightFar.get()) : h;
   float bl = maths ? XOf(maths->pointBoundary_Lerp_A8.get()) : -1e9f;
   float br = maths ? XOf(maths->pointBoundary_Right_A8.get()) : 1e9f;
   auto walkOut = [&] {
@@ -183,7 +184,8 @@ void EnemyA5::SetKnife() {
   if (!maths) return;
   float dmg = 0;
   if (ManagerMenu::typeMode == 0) {
-    const auto& rows = ManagerCanvas::Instance ? ManagerCanvas::Instance->dA5.Level : std::vector<DA5::Info>{};
+    const auto& rows =
+        ManagerCanvas::Instance ? ManagerCanvas::Instance->dA5.Level : std::vector<DA5::Info>{};
     if (indexLevelEnemy < 0 || indexLevelEnemy >= static_cast<int>(rows.size())) return;
     dmg = rows[indexLevelEnemy].dmg;
   } else if (ManagerMenu::typeMode == 1) {

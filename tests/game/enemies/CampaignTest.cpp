@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,8 +19,8 @@
 #include "game/battle/ManagerMaths.h"
 #include "game/battle/ManagerWave.h"
 #include "game/battle/ObjectPooler.h"
-#include "game/enemies/common/HeathEnemy.h"
 #include "game/enemies/common/EnemyStateMachine.h"
+#include "game/enemies/common/HeathEnemy.h"
 #include "game/enemies/map1/EnemyA4.h"
 #include "game/hero/HeathPlayer.h"
 #include "game/hero/Player.h"
@@ -35,6 +36,8 @@ struct LevelCase {
   /// The types the level sends besides EnemyA1.
   std::vector<std::string> tags;
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << "difficulty " << c.mode << " level " << c.level; }
 
 class CampaignTest : public ::testing::TestWithParam<LevelCase> {};
 
@@ -135,7 +138,8 @@ TEST_P(CampaignTest, TheHeroFightsThroughTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Map1, CampaignTest,
-                         ::testing::Values(LevelCase{1, 1, 0, {}}, LevelCase{1, 5, 2, {"EnemyA2", "EnemyA3", "EnemyA5"}},
+                         ::testing::Values(LevelCase{1, 1, 0, {}},
+                                           LevelCase{1, 5, 2, {"EnemyA2", "EnemyA3", "EnemyA5"}},
                                            LevelCase{1, 6, 2, {"EnemyA4", "EnemyA5", "EnemyA6"}},
                                            LevelCase{2, 5, 18, {"EnemyA3", "EnemyA4", "EnemyA5", "EnemyA6"}},
                                            LevelCase{3, 5, 35, {"EnemyA4", "EnemyA5", "EnemyA6"}}),

@@ -52,9 +52,10 @@ TEST_F(EnemyA2Test, ChargesIntoTheHeroKnocksItDownThenFightsAndDies) {
   EXPECT_FALSE(a2->objBoxHulk->activeSelf());  // the charge box stays off for the life
 
   // Attacks drawn at random; each lights its own box on its own frames.
-  const std::map<std::string, LiveWindow> windows = {{"attack1", {a2->triggerAttackEnemy1.get(), 0.3f, 0.45f}},
-                                                     {"attack2", {a2->triggerAttackEnemy2.get(), 0.25f, 0.4f}},
-                                                     {"attack3", {a2->triggerAttackEnemy3.get(), 0.4f, 0.55f}}};
+  const std::map<std::string, LiveWindow> windows = {
+      {"attack1", {a2->triggerAttackEnemy1.get(), 0.3f, 0.45f}},
+      {"attack2", {a2->triggerAttackEnemy2.get(), 0.25f, 0.4f}},
+      {"attack3", {a2->triggerAttackEnemy3.get(), 0.4f, 0.55f}}};
   for (int k = 0; k < 4; ++k) {
     FramesUntil([&] { return a2->InAttackState(); }, 600);
     ASSERT_TRUE(windows.count(State())) << State();
@@ -78,9 +79,7 @@ TEST_F(EnemyA2Test, ChargesIntoTheHeroKnocksItDownThenFightsAndDies) {
 }
 
 TEST_F(EnemyA2Test, ChargesFromBehindEitherBoundaryToOneUnitBeforeTheOther) {
-  const struct {
-    float from, heroX, stop, facing;
-  } cases[] = {{-13, 30, 10.5f, 1}, {13, -30, -10.5f, -1}};
+  const struct { float from, heroX, stop, facing; } cases[] = {{-13, 30, 10.5f, 1}, {13, -30, -10.5f, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.from);
     hero->transform().SetPosition({c.heroX, 0.05f, 0});  // out of the way

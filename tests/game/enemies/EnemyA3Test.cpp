@@ -76,8 +76,8 @@ TEST_F(EnemyA3Test, DiesByTheBlowOrByTheWeaponOfItsMark) {
   const struct {
     int type, weapon;  // weapon 0: no mark
     const char* state;
-  } cases[] = {{1, 0, "die1"},      {2, 0, "die2"},      {3, 0, "die3"},      {2, 1, "die_punch"},
-               {3, 2, "die_sword"}, {1, 3, "die_chuy"}, {2, 4, "die_gay"},   {1, 5, "die_hammer"}};
+  } cases[] = {{1, 0, "die1"},      {2, 0, "die2"},     {3, 0, "die3"},    {2, 1, "die_punch"},
+               {3, 2, "die_sword"}, {1, 3, "die_chuy"}, {2, 4, "die_gay"}, {1, 5, "die_hammer"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.state);
     SpawnA3(6);

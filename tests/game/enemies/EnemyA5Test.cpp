@@ -64,10 +64,12 @@ TEST_F(EnemyA5Test, RunsInToItsFarPointThenShootsAtTheEndOfEachWindowAndReloads)
     size_t before = Shots();
     float loss = HeroLoss();
     int opened = 0;
-    frames = FramesUntil([&] {
-      if (Shots() > before && !opened) opened = 1;
-      return a5->indexState == 3;
-    }, 400);
+    frames = FramesUntil(
+        [&] {
+          if (Shots() > before && !opened) opened = 1;
+          return a5->indexState == 3;
+        },
+        400);
     EXPECT_NEAR(frames, 2.5f * 60, 2);  // the window's length
     EXPECT_EQ(Shots(), before + (window == 0 ? 0 : 1));
     if (window > 0) {
@@ -93,7 +95,7 @@ TEST_F(EnemyA5Test, RunsInToItsFarPointThenShootsAtTheEndOfEachWindowAndReloads)
 
 TEST_F(EnemyA5Test, AppearsThenWalksOutBeyondItsFarPointAndShootsLeft) {
   maths->pointBoundary_Right_A8->transform().SetPosition({4.5f, 0, 0});  // nearer than the far anchor
-  SpawnA5(13, true, 3);  // the appear point at x 3
+  SpawnA5(13, true, 3);                                                  // the appear point at x 3
   EXPECT_FLOAT_EQ(X(), 3);
   Frames(1);
   EXPECT_EQ(State(), "appear");

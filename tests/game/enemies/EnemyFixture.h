@@ -14,10 +14,10 @@
 #include "content/templates/Enemies.h"
 #include "content/templates/EnemyA1.h"
 #include "content/templates/Map1Shots.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/AudioSource.h"
 #include "content/templates/PlayerTemplate.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -122,8 +122,9 @@ class EnemyTest : public ::testing::Test {
                               &maths->tras_XH_C6_4, &maths->tras_XH_C6_5};
     for (int i = 0; i < 5; ++i) *appear[i] = Point("tras_XH_C6", nullptr, {-6.f + 3 * i, 0, 0});
     content::RegisterMap1ShotTemplates(world);
-    for (auto [ring, name] : {std::pair{&maths->A5_Shot, "A5_Shot"}, std::pair{&maths->Ex_Bullet_A5, "Ex_Bullet_A5"},
-                              std::pair{&maths->EX_Boom_A6, "EX_Boom_A6"}}) {
+    for (auto [ring, name] :
+         {std::pair{&maths->A5_Shot, "A5_Shot"}, std::pair{&maths->Ex_Bullet_A5, "Ex_Bullet_A5"},
+          std::pair{&maths->EX_Boom_A6, "EX_Boom_A6"}}) {
       ring->obj = std::string("Ring/") + name;
       ring->t = world.CreateObject(std::string("t_") + name, battle);
     }
@@ -132,7 +133,8 @@ class EnemyTest : public ::testing::Test {
     engine::Prefs::Global().SetInt("Sfx", 1);
     GameObject* musicObject = world.CreateObject("MusicManager");
     music = musicObject->AddComponent<game::MusicManager>();
-    music->sound = world.CreateObject("sound", musicObject)->AddComponent<engine::AudioSource>("", engine::AudioKind::Effect, false);
+    music->sound = world.CreateObject("sound", musicObject)
+                       ->AddComponent<engine::AudioSource>("", engine::AudioKind::Effect, false);
     for (int i = 0; i < game::MusicManager::kSoundCount; ++i) {
       auto s = static_cast<game::MusicManager::Snd>(i);
       if (game::MusicManager::IsRoundRobin(s)) music->SetClips(s, {game::MusicManager::OperationName(s)});
@@ -186,7 +188,8 @@ class EnemyTest : public ::testing::Test {
 
   /// What the spawner does for any tag: takes the enemy from the pool, gives it row `row`, places and
   /// shows it; `beforeShow` runs just before it is shown.
-  GameObject* Spawn(const std::string& tag, float x, int row = 0, const std::function<void()>& beforeShow = {}) {
+  GameObject* Spawn(const std::string& tag, float x, int row = 0,
+                    const std::function<void()>& beforeShow = {}) {
     GameObject* e = pool->GetPooledObject(tag);
     for (auto& c : e->components())
       if (auto* script = dynamic_cast<game::EnemyScript*>(c.get())) script->SetData(row);

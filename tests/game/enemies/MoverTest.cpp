@@ -5,12 +5,12 @@
 
 #include "EnemyFixture.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/enemies/common/MoveOnePoint.h"
-#include "game/enemies/common/MoveRocket.h"
-#include "game/enemies/common/MoveTargetChoosed.h"
 #include "game/enemies/common/KnifeTrigger.h"
 #include "game/enemies/common/MoveForward.h"
+#include "game/enemies/common/MoveOnePoint.h"
+#include "game/enemies/common/MoveRocket.h"
 #include "game/enemies/common/MoveShadow.h"
+#include "game/enemies/common/MoveTargetChoosed.h"
 #include "game/enemies/common/MoveTargetPlayer.h"
 #include "game/enemies/common/MoveTargetPlayer_Map2.h"
 
