@@ -33,97 +33,37 @@ struct ControllerCase {
 };
 
 TEST_F(Map1EnemiesTest, ControllersPlayEveryStateTheCodeNamesAndEndTheStatesItWaitsFor) {
-  const std::map<int, std::string> finishers2 = {
-      {-5, "die_punch"}, {-7, "die_sword"}, {-11, "die_chuy"}, {-8, "die_gay"}, {-9, "die_hammer"}};
+  // clang-format off
   const ControllerCase cases[] = {
       {"EnemyA1",
-       {{0, "idle"},
-        {1, "idle"},
-        {2, "run"},
-        {-11, "kich2"},
-        {3, "punch"},
-        {-4, "kich"},
-        {4, "hit"},
-        {-10, "hit2"},
-        {5, "die1"},
-        {-1, "die2"},
-        {-2, "die3"},
-        {-5, "die_punch"},
-        {-8, "die_sword"},
-        {-6, "die_chuy"},
-        {-7, "die_gay"},
-        {-9, "die_hammer"}},
+       {{0, "idle"}, {1, "idle"}, {2, "run"}, {-11, "kich2"}, {3, "punch"}, {-4, "kich"}, {4, "hit"},
+        {-10, "hit2"}, {5, "die1"}, {-1, "die2"}, {-2, "die3"}, {-5, "die_punch"}, {-8, "die_sword"},
+        {-6, "die_chuy"}, {-7, "die_gay"}, {-9, "die_hammer"}},
        {{"kich2", "CompleteState"}, {"punch", "CompleteState"}, {"kich", "CompleteState"}}},
       {"EnemyA2",
-       {{0, "idle"},
-        {1, "idle"},
-        {2, "fast_walk"},
-        {-2, "hulk"},
-        {-1, "hulk_end"},
-        {3, "attack1"},
-        {6, "attack2"},
-        {-6, "attack3"},
-        {4, "hit"},
-        {-10, "hit2"},
-        {5, "die"},
-        {-5, "die_punch"},
-        {-7, "die_sword"},
-        {-11, "die_chuy"},
-        {-8, "die_gay"},
-        {-9, "die_hammer"}},
+       {{0, "idle"}, {1, "idle"}, {2, "fast_walk"}, {-2, "hulk"}, {-1, "hulk_end"}, {3, "attack1"},
+        {6, "attack2"}, {-6, "attack3"}, {4, "hit"}, {-10, "hit2"}, {5, "die"}, {-5, "die_punch"},
+        {-7, "die_sword"}, {-11, "die_chuy"}, {-8, "die_gay"}, {-9, "die_hammer"}},
        {{"attack1", "CompleteState"}, {"attack2", "CompleteState"}, {"attack3", "CompleteState"}}},
       {"EnemyA3",
-       {{0, "idle"},
-        {1, "idle"},
-        {2, "run"},
-        {3, "attack"},
-        {-2, "attack2"},
-        {-1, "pose1"},
-        {4, "hit"},
-        {-10, "hit2"},
-        {5, "die1"},
-        {-4, "die2"},
-        {-5, "die3"},
-        {-6, "die_punch"},
-        {-8, "die_sword"},
-        {-11, "die_chuy"},
-        {-9, "die_gay"},
-        {-7, "die_hammer"}},
+       {{0, "idle"}, {1, "idle"}, {2, "run"}, {3, "attack"}, {-2, "attack2"}, {-1, "pose1"}, {4, "hit"},
+        {-10, "hit2"}, {5, "die1"}, {-4, "die2"}, {-5, "die3"}, {-6, "die_punch"}, {-8, "die_sword"},
+        {-11, "die_chuy"}, {-9, "die_gay"}, {-7, "die_hammer"}},
        {{"attack", "CompleteState"}, {"attack2", "CompleteState"}, {"pose1", "CompleteState"}}},
       {"EnemyA4",
-       {{0, "idle"},
-        {1, "idle"},
-        {2, "run"},
-        {3, "atk1"},
-        {-3, "atk2"},
-        {-1, "bien_mat"},
-        {-2, "xuat_hien"},
-        {4, "hit"},
-        {-10, "hit2"},
-        {5, "die"}},
+       {{0, "idle"}, {1, "idle"}, {2, "run"}, {3, "atk1"}, {-3, "atk2"}, {-1, "bien_mat"}, {-2, "xuat_hien"},
+        {4, "hit"}, {-10, "hit2"}, {5, "die"}},
        {{"atk1", "CompleteState"}, {"atk2", "CompleteState"}}},
       {"EnemyA5",
-       {{0, "idle"},
-        {1, "idle"},
-        {2, "run"},
-        {3, "shot"},
-        {7, "reload"},
-        {-16, "appear"},
-        {4, "hit"},
-        {-10, "hit2"},
-        {5, "die1"},
-        {6, "die2"},
-        {-6, "die3"},
-        {-11, "die_punch"},
-        {-13, "die_sword"},
-        {-15, "die_chuy"},
-        {-14, "die_gay"},
-        {-12, "die_hammer"}},
+       {{0, "idle"}, {1, "idle"}, {2, "run"}, {3, "shot"}, {7, "reload"}, {-16, "appear"}, {4, "hit"},
+        {-10, "hit2"}, {5, "die1"}, {6, "die2"}, {-6, "die3"}, {-11, "die_punch"}, {-13, "die_sword"},
+        {-15, "die_chuy"}, {-14, "die_gay"}, {-12, "die_hammer"}},
        {{"reload", "ThayDan_Xong"}, {"appear", "End_Xuat_Hien"}}},
       {"EnemyA6",
        {{0, "idle"}, {1, "idle"}, {2, "run2"}, {3, "attack"}, {4, "hit"}, {-10, "hit2"}, {5, "die"}},
        {}},
   };
+  // clang-format on
   for (const ControllerCase& c : cases) {
     SCOPED_TRACE(c.tag);
     GameObject* e = Spawn(c.tag, 8);
@@ -161,6 +101,8 @@ struct ReactionCase {
   const char* tag;
   /// The states in which a blow only pushes the enemy back.
   std::vector<std::string> protectedStates;
+  /// The running state, in which a blow only flinches it.
+  const char* runState;
   /// The state a stagger resumes with; 0 for the state it had.
   int resumeState;
   /// Blows during a stagger count towards the heavy one.
@@ -171,12 +113,12 @@ struct ReactionCase {
 
 TEST_F(Map1EnemiesTest, HitReactionsDifferByClass) {
   const ReactionCase cases[] = {
-      {"EnemyA1", {"kich2", "punch", "kich"}, 2, false, "A1_hit", "A1_die"},
-      {"EnemyA2", {"attack1", "attack2", "attack3"}, 1, true, "", "A2_die"},
-      {"EnemyA3", {"attack", "attack2", "pose1"}, 2, true, "", ""},
-      {"EnemyA4", {"atk1", "atk2", "xuat_hien"}, 2, true, "", "A4_Die"},
-      {"EnemyA5", {}, 0, true, "", "A5_Die"},
-      {"EnemyA6", {}, 0, true, "", "A6_Die"},
+      {"EnemyA1", {"kich2", "punch", "kich"}, "run", 2, false, "A1_hit", "A1_die"},
+      {"EnemyA2", {"attack1", "attack2", "attack3"}, "fast_walk", 1, true, "", "A2_die"},
+      {"EnemyA3", {"attack", "attack2", "pose1"}, "run", 2, true, "", ""},
+      {"EnemyA4", {"atk1", "atk2", "xuat_hien"}, "run", 2, true, "", "A4_Die"},
+      {"EnemyA5", {}, "run", 0, true, "", "A5_Die"},
+      {"EnemyA6", {}, "run2", 0, true, "", "A6_Die"},
   };
   for (const ReactionCase& c : cases) {
     SCOPED_TRACE(c.tag);
@@ -220,6 +162,11 @@ TEST_F(Map1EnemiesTest, HitReactionsDifferByClass) {
     EXPECT_EQ(m->anim->GetInteger("Index"), 4);
     FramesUntil([&] { return !m->isHit; });
     EXPECT_EQ(m->indexState, c.resumeState ? c.resumeState : 3);
+
+    m->anim->Play(c.runState, 0);
+    dispatcher->HitAttack(1);
+    EXPECT_FALSE(m->isHit);
+    EXPECT_TRUE(m->isMoveSpone);
 
     Sounds();
     auto* heath = e->GetComponent<game::HeathEnemy>();
