@@ -114,9 +114,12 @@ EnemyParts BuildEnemyParts(GameObject& root, game::EnemyStateMachine& enemy, con
   enemy.point1Spone2 = Child(*parts.bodyRotate, "point1Spone2", {0, 1.2f, 0});
   enemy.point2Spone2 = Child(*parts.bodyRotate, "point2Spone2", {-0.15f, 1.18f, 0});
 
-  // The solid box the hero cannot walk through.
+  // The solid body the hero cannot walk through. Its top is round and frictionless, so a hero who
+  // comes down on it (a jump over a charge that ends under it) slides off instead of standing on it.
   GameObject* lock = Child(root, "obj_Box_LockPlayer", {0, 0, 0});
-  lock->AddComponent<engine::BoxCollider2D>(Vec2{0.6f, 1.8f}, Vec2{0, 0.9f}, false);
+  lock->AddComponent<engine::CapsuleCollider2D>(Vec2{0.6f, 1.8f}, engine::CapsuleDirection2D::Vertical,
+                                                Vec2{0, 0.9f})
+      ->SetFriction(0);
   enemy.obj_Box_LockPlayer = lock;
 
   GameObject* shadow = Child(root, "obj_Shadow", {0, 0.05f, 0});
