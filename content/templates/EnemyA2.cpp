@@ -39,13 +39,14 @@ void BuildEnemyA2(GameObject& root) {
   relay->obj2 = &enemy->triggerAttackEnemy2->gameObject();
   relay->obj3 = &enemy->triggerAttackEnemy3->gameObject();
 
+  // Low enough that a hero who jumps over the charge at the right moment clears it.
   GameObject* boxHulk = Child(root, "objBoxHulk", {0, 0, 0});
-  boxHulk->AddComponent<engine::BoxCollider2D>(Vec2{1.4f, 1.8f}, Vec2{0, 0.9f}, true);
+  boxHulk->AddComponent<engine::BoxCollider2D>(Vec2{1.4f, 1.2f}, Vec2{0, 0.6f}, true);
   auto* hulkHit = boxHulk->AddComponent<game::TriggerAttackEnemy>();
   hulkHit->heathEnemy = parts.heath;
   GameObject* hulk = Child(*boxHulk, "BoxHulk", {0, 0, 0});
   hulk->tag = "Hulk";
-  hulk->AddComponent<engine::BoxCollider2D>(Vec2{1.4f, 1.8f}, Vec2{0, 0.9f}, true);
+  hulk->AddComponent<engine::BoxCollider2D>(Vec2{1.4f, 1.2f}, Vec2{0, 0.6f}, true);
   enemy->objBoxHulk = boxHulk;
   enemy->triggerAttackEnemy_BoxHulk = hulkHit;
 }

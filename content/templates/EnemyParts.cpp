@@ -117,7 +117,7 @@ EnemyParts BuildEnemyParts(GameObject& root, game::EnemyStateMachine& enemy, con
   // The solid body the hero cannot walk through. Its top is round and frictionless, so a hero who
   // comes down on it (a jump over a charge that ends under it) slides off instead of standing on it.
   GameObject* lock = Child(root, "obj_Box_LockPlayer", {0, 0, 0});
-  lock->AddComponent<engine::CapsuleCollider2D>(Vec2{0.6f, 1.8f}, engine::CapsuleDirection2D::Vertical,
+  lock->AddComponent<engine::CapsuleCollider2D>(Vec2{0.5f, 1.8f}, engine::CapsuleDirection2D::Vertical,
                                                 Vec2{0, 0.9f})
       ->SetFriction(0);
   enemy.obj_Box_LockPlayer = lock;
