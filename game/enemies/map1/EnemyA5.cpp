@@ -184,10 +184,10 @@ void EnemyA5::SetKnife() {
   if (!maths) return;
   float dmg = 0;
   if (ManagerMenu::typeMode == 0) {
-    const auto& rows =
-        ManagerCanvas::Instance ? ManagerCanvas::Instance->dA5.Level : std::vector<DA5::Info>{};
-    if (indexLevelEnemy < 0 || indexLevelEnemy >= static_cast<int>(rows.size())) return;
-    dmg = rows[indexLevelEnemy].dmg;
+    ManagerCanvas* canvas = ManagerCanvas::Instance.get();
+    if (!canvas || indexLevelEnemy < 0 || indexLevelEnemy >= static_cast<int>(canvas->dA5.Level.size()))
+      return;
+    dmg = canvas->dA5.Level[indexLevelEnemy].dmg;
   } else if (ManagerMenu::typeMode == 1) {
     ManagerWave* wave = ManagerWave::Instance.get();
     if (!wave || indexLevelEnemy < 0 || indexLevelEnemy >= static_cast<int>(wave->survival_mod.Level.size()))
