@@ -7,7 +7,8 @@
 // through the body relay.
 //
 // Each enemy class derives from it and supplies what is its own (the hooks below):
-//  - always: its table (SetData through LoadStatsFrom), its hit boxes (AttackBoxes), its body relay
+//  - always: its table (SetData through LoadStatsFrom or LoadStats, and ApplyStats where its row's
+//    fields are used otherwise), its hit boxes (AttackBoxes), its body relay
 //    (Body, or nullptr when the body has no objects to switch), its attack choice (SetAnimAttack)
 //    and its death animation (SetAnimDie);
 //  - the hit reaction, as data set in its constructor: the controller states that protect an
