@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <type_traits>
 
 #include "content/Content.h"
 #include "content/scenes/GamePlayResults.h"
@@ -31,7 +30,6 @@
 #include "game/battle/SceneFlow.h"
 #include "game/battle/results/ObjectPoolManagerHaveScript.h"
 #include "game/battle/results/TimeX2.h"
-#include "game/battle/standins/Enemies.h"
 #include "game/battle/standins/Tutorial_GamePlay.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
 #include "game/enemies/common/MoveShadow.h"
@@ -60,60 +58,6 @@ using battleui::Image;
 using battleui::Label;
 using battleui::Point;
 using battleui::Rect;
-
-// ---------------- stand-in templates ----------------
-
-template <class T>
-void RegisterStandInEnemy(World& w, const std::string& tag) {
-  if constexpr (std::is_base_of_v<game::StandInEnemy, T>) {
-    std::string name = PoolTemplate(tag);
-    if (w.HasTemplate(name)) return;
-    w.RegisterTemplate(name, [tag](GameObject& root) {
-      root.tag = tag;
-      root.layer = 0;
-      root.AddComponent<T>();
-      root.AddComponent<game::ManagerStateEnemy>();
-      GameObject* body = World::Current().CreateObject("Body", &root);
-      body->transform().SetLocalPosition({0, 1, 0});
-      auto* look = body->AddComponent<engine::Renderer>();
-      look->sprite = tag;
-      look->size = {1, 2};
-      look->color = {0.85f, 0.25f, 0.2f, 1};
-    });
-  }
-}
-
-void RegisterStandIns(World& w) {
-  RegisterStandInEnemy<game::EnemyA2>(w, "EnemyA2");
-  RegisterStandInEnemy<game::EnemyA3>(w, "EnemyA3");
-  RegisterStandInEnemy<game::EnemyA4>(w, "EnemyA4");
-  RegisterStandInEnemy<game::EnemyA5>(w, "EnemyA5");
-  RegisterStandInEnemy<game::EnemyA6>(w, "EnemyA6");
-  RegisterStandInEnemy<game::EnemyA7>(w, "EnemyA7");
-  RegisterStandInEnemy<game::EnemyA8>(w, "EnemyA8");
-  RegisterStandInEnemy<game::MiniBoss1>(w, "EnemyA9");
-  RegisterStandInEnemy<game::BossMap1>(w, "EnemyA10");
-  RegisterStandInEnemy<game::EnemyC1>(w, "EnemyC1");
-  RegisterStandInEnemy<game::EnemyC2>(w, "EnemyC2");
-  RegisterStandInEnemy<game::EnemyC3>(w, "EnemyC3");
-  RegisterStandInEnemy<game::EnemyC4>(w, "EnemyC4");
-  RegisterStandInEnemy<game::EnemyC5>(w, "EnemyC5");
-  RegisterStandInEnemy<game::EnemyC6>(w, "EnemyC6");
-  RegisterStandInEnemy<game::EnemyC7>(w, "EnemyC7");
-  RegisterStandInEnemy<game::EnemyC8>(w, "EnemyC8");
-  RegisterStandInEnemy<game::EnemyC9>(w, "EnemyC9");
-  RegisterStandInEnemy<game::EnemyC10>(w, "EnemyC10");
-  RegisterStandInEnemy<game::Enemy_e1>(w, "EnemyE1");
-  RegisterStandInEnemy<game::Enemy_e2>(w, "EnemyE2");
-  RegisterStandInEnemy<game::Enemy_e3>(w, "EnemyE3");
-  RegisterStandInEnemy<game::Enemy_e4>(w, "EnemyE4");
-  RegisterStandInEnemy<game::Enemy_e5>(w, "EnemyE5");
-  RegisterStandInEnemy<game::Enemy_e6>(w, "EnemyE6");
-  RegisterStandInEnemy<game::Enemy_e7>(w, "EnemyE7");
-  RegisterStandInEnemy<game::Enemy_e8>(w, "EnemyE8");
-  RegisterStandInEnemy<game::Enemy_e9>(w, "EnemyE9");
-  RegisterStandInEnemy<game::Enemy_e10>(w, "EnemyE10");
-}
 
 /// Every tag of the pool with the name of its template.
 const char* const kPoolTags[] = {
@@ -546,7 +490,6 @@ const game::GameData& BattleGameData() {
 }
 
 void BuildGamePlay(World& w, const game::GameData& data) {
-  RegisterStandIns(w);
   game::ManagerCanvas* canvas = nullptr;
   game::GameController* controller = nullptr;
   GameObject* hud = nullptr;

@@ -151,8 +151,4 @@ void RegisterEnemyA1(engine::World& world) {
   world.RegisterTemplate(PoolTemplate("EnemyA1"), [](GameObject& root) { BuildEnemyA1(root); });
 }
 
-namespace {
-const bool registered = AddRegistrar("40-enemy-a1", [](engine::World& world) { RegisterEnemyA1(world); });
-}  // namespace
-
 }  // namespace content

@@ -60,16 +60,14 @@ void BuildStone(GameObject& root, const char* tag, engine::RenderColor color) {
 }
 
 /// A floating-text unit, placed in the world where it shows: a text that stays up for 0.8 s of game
-/// time, then hides itself.
-template <class Unit>
+/// time, then hides itself. `Field` is the unit's text field.
+template <class Unit, auto Field>
 void BuildUnit(GameObject& root, engine::Color color, int fontSize) {
   GameObject* textObj = World::Current().CreateObject("Text", &root);
   auto* text = textObj->AddComponent<engine::Text>();
   text->fontSize = fontSize;
   text->color = color;
-  auto* unit = root.AddComponent<Unit>();
-  if constexpr (requires { unit->numberText; }) unit->numberText = text;
-  if constexpr (requires { unit->txtDisplayCoin; }) unit->txtDisplayCoin = text;
+  root.AddComponent<Unit>()->*Field = text;
   root.AddComponent<game::DestroyObject>()->timeOff = 0.8f;
 }
 
@@ -90,10 +88,10 @@ void RegisterResultsTemplates(World& world) {
     BuildStone(root, "Lam_S", {0.2f, 0.4f, 0.95f, 1});
   });
   world.RegisterTemplate("Unit/NumberText", [](GameObject& root) {
-    BuildUnit<game::NumberTextController>(root, engine::Color::yellow, 30);
+    BuildUnit<game::NumberTextController, &game::NumberTextController::numberText>(root, engine::Color::yellow, 30);
   });
   world.RegisterTemplate("Unit/CoinText", [](GameObject& root) {
-    BuildUnit<game::DisplayCoin>(root, engine::Color::white, 26);
+    BuildUnit<game::DisplayCoin, &game::DisplayCoin::txtDisplayCoin>(root, engine::Color::white, 26);
   });
 }
 

@@ -21,10 +21,7 @@
 #include "game/services/AdmobScript.h"
 #include "game/services/MusicManager.h"
 #include "game/services/TrackingManager.h"
-#if __has_include("game/services/FBManagerEvent.h")
-#include "game/services/FBManagerEvent.h"
-#define GAME_BATTLE_HAS_FB_EVENTS 1
-#endif
+#include "game/services/standins/FBManagerEvent.h"
 
 namespace game {
 
@@ -60,25 +57,6 @@ int IndexLevel() { return ManagerWave::Instance ? ManagerWave::Instance->indexLe
 void HideWinDetails(const ObjRef& objWin) {
   if (!objWin || objWin->children().size() < 2) return;
   for (auto& sub : objWin->children()[1]->children()) sub->SetActive(false);
-}
-
-template <class L>
-void SendStatistics(L& login) {
-  if constexpr (requires { login.SetStatistics(); }) login.SetStatistics();
-}
-template <class L>
-void ShowLeaderboard(L& login) {
-  if constexpr (requires { login.ShowLeaderboard(); }) login.ShowLeaderboard();
-}
-
-/// The rating popup's way to the game's store page, in whichever form the facade offers it.
-template <class F>
-void OpenStorePage() {
-  if constexpr (requires { F::Rate(); }) {
-    F::Rate();
-  } else if constexpr (requires { F::Instance->Rate(); }) {
-    if (F::Instance) F::Instance->Rate();
-  }
 }
 
 void Popup(const std::string& pause, const std::string& revive, const std::string& lose,
@@ -155,9 +133,7 @@ void ManagerCanvas::Exit_Rate() {
 
 void ManagerCanvas::Ok_RateGame() {
   RateGame(0);
-#ifdef GAME_BATTLE_HAS_FB_EVENTS
-  OpenStorePage<FBManagerEvent>();
-#endif
+  if (FBManagerEvent::Instance) FBManagerEvent::Instance->Rate();
   Invoke("DelayWin", 0.5f);
 }
 
@@ -277,7 +253,7 @@ void ManagerCanvas::SurvivalSummary() {
   const int kills = wave ? wave->numberKillEnemy : 0;
   const int stage = wave ? wave->numberStage : 0;
   const int waves = wave ? wave->wave_Survival : 0;
-  if (kills >= 1 && LoginMobilePlayfab::Instance) SendStatistics(*LoginMobilePlayfab::Instance);
+  if (kills >= 1 && LoginMobilePlayfab::Instance) LoginMobilePlayfab::Instance->SetStatistics();
   HideWinDetails(objWin);
   for (const TextRef* t : {&text_Star1, &text_Star2, &text_Star3})
     if (*t) (*t)->gameObject().SetActive(false);
@@ -355,7 +331,7 @@ engine::Sequence ManagerCanvas::Show_Item_WinRun() {
 }
 
 void ManagerCanvas::BtnRankPanel() {
-  if (LoginMobilePlayfab::Instance) ShowLeaderboard(*LoginMobilePlayfab::Instance);
+  if (LoginMobilePlayfab::Instance) LoginMobilePlayfab::Instance->ShowLeaderboard();
   HideWinDetails(objWin);
   SetShown(inforSurvival, false);
   SetShown(trans_Show, false);

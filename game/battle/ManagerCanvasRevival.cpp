@@ -6,7 +6,7 @@
 #include "engine/sdk/Services.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/results/RevivalPanel.h"
-#include "game/battle/standins/Enemies.h"
+#include "game/battle/EnemyTypes.h"
 #include "game/hero/Player.h"
 #include "game/menu/ManagerMenu.h"
 #include "game/menu/SavedKeys.h"

@@ -13,7 +13,7 @@
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ManagerMaths.h"
 #include "game/battle/ObjectPooler.h"
-#include "game/battle/standins/Enemies.h"
+#include "game/battle/EnemyTypes.h"
 #include "game/battle/standins/Tutorial_GamePlay.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
 #include "game/hero/Player.h"

@@ -11,6 +11,7 @@
 #include "game/battle/ManagerWave.h"
 #include "game/hero/HeathPlayer.h"
 #include "game/hero/Player.h"
+#include "game/battle/standins/PendingCalls.h"
 #include "game/hero/standins/Player_PVP.h"
 #include "game/menu/ManagerMenu.h"
 #include "game/services/AdmobScript.h"
@@ -22,30 +23,6 @@ namespace game {
 namespace {
 
 engine::Prefs& Store() { return engine::Prefs::Global(); }
-
-// The results' entries of the battle canvas that the death hands over to. Each is called as soon as
-// the canvas has it; until then the hand-over is logged.
-template <class C>
-void RevivalPanelEnb(C& canvas) {
-  if constexpr (requires { canvas.RevivalPanelEnb(); })
-    canvas.RevivalPanelEnb();
-  else
-    engine::Log::Warning("the hero fell: the battle canvas has no revive offer yet");
-}
-template <class C>
-void Set_Lose_Panel(C& canvas) {
-  if constexpr (requires { canvas.Set_Lose_Panel(); })
-    canvas.Set_Lose_Panel();
-  else
-    engine::Log::Warning("the hero fell: the battle canvas has no loss panel yet");
-}
-template <class C>
-void LosePvP(C& canvas) {
-  if constexpr (requires { canvas.LosePvP(); })
-    canvas.LosePvP();
-  else
-    engine::Log::Warning("the hero fell: the battle canvas has no PvP loss yet");
-}
 
 void SetDrawingLayer(engine::Renderer* renderer, const char* layer, std::optional<int> order = {}) {
   if (!renderer) return;
@@ -122,7 +99,7 @@ void Player::DelayRevival() {
   ManagerCanvas* canvas = ManagerCanvas::Instance.get();
   if (!canvas) return;
   if (!canvas->is_First_Revival && ManagerMenu::typeMode != 2) {
-    game::RevivalPanelEnb(*canvas);
+    canvas->RevivalPanelEnb();
     return;
   }
   if (AdmobScript::Instance) AdmobScript::Instance->ShowInter();
@@ -135,13 +112,13 @@ engine::Sequence Player::Delay_Ads_Lose_Panel() {
   if (!canvas) co_return;
   switch (ManagerMenu::typeMode) {
     case 0:
-      game::Set_Lose_Panel(*canvas);
+      canvas->Set_Lose_Panel();
       break;
     case 1:
       canvas->WinPanel();
       break;
     case 2:
-      game::LosePvP(*canvas);
+      LosePvP_StandIn(*canvas);
       break;
   }
 }

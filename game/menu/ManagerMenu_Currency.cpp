@@ -9,11 +9,7 @@
 #include "game/menu/ManagerUpgrade.h"
 #include "game/menu/SavedKeys.h"
 #include "game/services/TrackingManager.h"
-
-#if __has_include("game/battle/results/TimeX2.h")
 #include "game/battle/results/TimeX2.h"
-#define GAME_MENU_HAS_TIMEX2 1
-#endif
 
 namespace game {
 
@@ -118,9 +114,7 @@ void ManagerMenu::Check_X2_Coin_Exp() {
   engine::Prefs& prefs = PlayerPrefs();
   auto start = [](const ObjRef& widget, const ObjRef& badge, int seconds, int type) {
     if (widget) {
-#ifdef GAME_MENU_HAS_TIMEX2
       if (auto* countdown = widget->GetComponent<TimeX2>()) countdown->Set_Begine(seconds, type);
-#endif
       widget->SetActive(true);
     }
     if (badge) badge->SetActive(true);

@@ -19,16 +19,6 @@ namespace {
 
 constexpr float kStep = 0.02f;
 
-// The offer's calls on the battle canvas; each is skipped while the canvas lacks the operation.
-template <class C>
-void CheckLockVideo(C& canvas) {
-  if constexpr (requires { canvas.Check_Lock_Video(); }) canvas.Check_Lock_Video();
-}
-template <class C>
-void LosePanel(C& canvas) {
-  if constexpr (requires { canvas.Set_Lose_Panel(); }) canvas.Set_Lose_Panel();
-}
-
 }  // namespace
 
 void RevivalPanel::OnCreate() { Instance = this; }
@@ -44,7 +34,7 @@ void RevivalPanel::OnEnable() {
   timeCount_PointLight = 0;
   isTime = true;
   SetLabel(textAmount, "10");
-  if (ManagerCanvas::Instance) CheckLockVideo(*ManagerCanvas::Instance);
+  if (ManagerCanvas::Instance) ManagerCanvas::Instance->Check_Lock_Video();
   if (pointLight) pointLight->transform().SetLocalRotation(0);
   amount = angel = 0;
   if (ig_Circle) ig_Circle->SetFillAmount(1);
@@ -95,7 +85,7 @@ void RevivalPanel::Set_Lose_Panel() {
   if (AdmobScript::Instance) AdmobScript::Instance->ShowInter();
   if (ManagerCanvas* canvas = ManagerCanvas::Instance.get()) {
     if (ManagerMenu::typeMode == 0) {
-      LosePanel(*canvas);
+      canvas->Set_Lose_Panel();
     } else {
       canvas->WinPanel();
     }

@@ -1,18 +1,12 @@
 #include "game/battle/results/WinPanel.h"
 
 #include "game/battle/ManagerCanvas.h"
+#include "game/battle/standins/PendingCalls.h"
 
 namespace game {
 
-namespace {
-template <class C>
-void CheckX2Coin(C& canvas) {
-  if constexpr (requires { canvas.Check_X2_Coin(); }) canvas.Check_X2_Coin();
-}
-}  // namespace
-
 void WinPanel::OnEnable() {
-  if (ManagerCanvas::Instance) CheckX2Coin(*ManagerCanvas::Instance);
+  if (ManagerCanvas::Instance) Check_X2_Coin_StandIn(*ManagerCanvas::Instance);
 }
 
 }  // namespace game

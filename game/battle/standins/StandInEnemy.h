@@ -1,41 +1,41 @@
 #pragma once
-// A plain enemy for the battle before the real enemies land: it takes its statistics row through
-// SetData, walks up to the hero, can be killed (Kill), pays the kill bookkeeping the battle relies on
-// (the freed slot, the coin burst test, the kill count, the level's last kill) and returns to the
-// pool after a short death.
-#include "engine/core/GameObject.h"
-#include "engine/core/Sequence.h"
+// Stand-in: a plain enemy that plays every enemy type whose class is not built yet. It takes its
+// statistics row through SetData, walks up to the hero and takes the hero's blows through the shared
+// damage intake (HeathEnemy, its hurt box and health bar on the template), so that it can be hit and
+// killed; its death runs the shared death (DieEnemy): the freed slot, the kill bookkeeping and the
+// return to the pool. It does not attack.
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
 #include "game/battle/ManagerCanvas.h"
+#include "game/enemies/common/EnemyScript.h"
 
 namespace game {
 
-class StandInEnemy : public engine::Behaviour {
+class DieEnemy;
+class HeathEnemy;
+
+class StandInEnemy : public EnemyScript {
  public:
-  int row = -1;         ///< the statistics row SetData gave
-  int setDataCalls = 0;
+  int row = -1;  ///< the statistics row SetData gave
   float hp = 1;
   bool isDead = false;
   float speedMove = 2;  ///< units per second toward the hero
   float reach = 1.2f;   ///< stops this far from the hero
+  engine::Ref<HeathEnemy> heathEnemy;
+  engine::Ref<DieEnemy> dieEnemy;
 
-  /// Loads the enemy's statistics row before it is shown.
-  void SetData(int indexLevel);
-  /// Dies at once from a blow of kind `type`, with the kill bookkeeping of a hero's blow.
-  void Kill();
-  /// The death: frees the enemy's slot and starts the death sequence.
-  void Die(int type);
+  /// Loads the enemy's statistics row before it is shown: its health goes to the damage intake.
+  void SetData(int indexLevel) override;
+  using EnemyScript::Die;
+  /// The killing blow: starts the shared death once per life.
+  void Die(int type) override;
+  void Die() override { Die(1); }
   void OnEnable() override;
   void OnUpdate() override;
-
-  ENGINE_METHODS(StandInEnemy, Behaviour, ENGINE_METHOD(Kill), ENGINE_METHOD(SetData))
 
  protected:
   /// The hp of row `row` of the enemy's own campaign table; false when the table lacks the row.
   virtual bool LookUp(int row, float& hpOut) const { return false; }
-
- private:
-  engine::Sequence DieSequence();
 };
 
 /// A stand-in reading its campaign row from table `Table` of the battle canvas.
@@ -56,10 +56,9 @@ template <auto Table>
 class StandInEnemyE : public StandInEnemyOf<Table> {
  public:
   int typeAppear = 0;
-  int enemyAppearCalls = 0, appearUpCalls = 0;
   engine::Ref<engine::SkeletonAnimation> allAnim;  ///< the skeleton, when the template has one
-  void EnemyAppear() { ++enemyAppearCalls; }
-  void AppearUp() { ++appearUpCalls; }
+  void EnemyAppear() {}
+  void AppearUp() {}
 };
 
 }  // namespace game

@@ -6,22 +6,13 @@
 #include "game/battle/GameController.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ManagerWave.h"
+#include "game/battle/standins/PendingCalls.h"
 #include "game/enemies/common/HeroLink.h"
 #include "game/enemies/standins/LoginMobilePlayfab.h"
 #include "game/menu/ManagerMenu.h"
 #include "game/services/TrackingManager.h"
 
 namespace game {
-
-namespace {
-
-/// Shows the survival stage banner where the wave director has it.
-template <class W>
-void ShowStage(W& wave) {
-  if constexpr (requires { wave.ShowStageSurvival(); }) wave.ShowStageSurvival();
-}
-
-}  // namespace
 
 void DieEnemy::OnEnable() {
   // The death froze the body; the new life animates again.
@@ -65,7 +56,7 @@ engine::Sequence DieEnemy::Die() {
     if (wave->numberKillEnemy % 15 == 0) {
       wave->numberStage += 1;
       if (TrackingManager::instance) TrackingManager::instance->PostEvent_StageSurvival(wave->numberStage);
-      ShowStage(*wave);
+      ShowStageSurvival_StandIn(*wave);
     }
   }
 

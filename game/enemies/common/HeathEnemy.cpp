@@ -14,13 +14,8 @@
 #include "game/enemies/common/HeroLink.h"
 #include "game/enemies/common/HurtFlashEffect.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
+#include "game/battle/EnemyTypes.h"
 #include "game/services/MusicManager.h"
-// The vanish of the map-1 fighter EnemyA4 compiles in once its class exists (a build made before
-// must recompile this file).
-#if __has_include("game/enemies/map1/EnemyA4.h")
-#include "game/enemies/map1/EnemyA4.h"
-#define GAME_HAS_ENEMYA4 1
-#endif
 
 namespace game {
 
@@ -81,7 +76,6 @@ void HeathEnemy::SetHeathEnemy(int type, bool isPhanHoi, float dmgPhanHoi, int i
   SampleHero();
   if (isOne || isE4XuatHien) return;
 
-#ifdef GAME_HAS_ENEMYA4
   if (typeEnemy == 4 && !isLock_BienMat && enemyA4 && !enemyA4->isAttacking) {
     isLock_BienMat = true;
     Invoke("Delay_BienMat", 20);
@@ -89,7 +83,6 @@ void HeathEnemy::SetHeathEnemy(int type, bool isPhanHoi, float dmgPhanHoi, int i
     isE4XuatHien = true;
     return;
   }
-#endif
 
   if (doDon) {
     if (engine::Random::Current().Range(0, 100) < 40) {
@@ -127,10 +120,7 @@ void HeathEnemy::SetHeathEnemy(int type, bool isPhanHoi, float dmgPhanHoi, int i
 
   if (hurtFlashEffect) hurtFlashEffect->Flash();
   SetFill();
-  bool vanished = false;
-#ifdef GAME_HAS_ENEMYA4
-  vanished = typeEnemy == 4 && enemyA4 && enemyA4->isBienMat;
-#endif
+  const bool vanished = typeEnemy == 4 && enemyA4 && enemyA4->isBienMat;
   if (heathCanvas && !vanished) heathCanvas->SetHeath();
   if (canvas) canvas->SetCombo();
 

@@ -1,20 +1,22 @@
 #pragma once
-// The survival rank board's animation, as a survival kill starts it. Stand-in until the services
-// land it in game/services/; then this header forwards to the real class.
-#if __has_include("game/services/LoginMobilePlayfab.h")
-#include "game/services/LoginMobilePlayfab.h"
-#else
+// Stand-in for the survival leaderboard's login and board, as a survival kill and the survival
+// result call them, until the online services are built: each call only logs.
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace game {
 
 class LoginMobilePlayfab : public engine::Behaviour {
  public:
   static inline engine::Ref<LoginMobilePlayfab> Instance;
-  int randomRankCalls = 0;  ///< stand-in only
   void OnCreate() override { Instance = this; }
+  int randomRankCalls = 0;  ///< how often a survival kill asked for the rank animation
+  /// The rank widget's animation at a survival kill.
   void RandomRank() { ++randomRankCalls; }
+  /// The upload of a new survival best.
+  void SetStatistics() { engine::Log::Warning("stand-in: the survival board upload is not built yet"); }
+  /// The survival board.
+  void ShowLeaderboard() { engine::Log::Warning("stand-in: the survival board is not built yet"); }
 };
 
 }  // namespace game
-#endif

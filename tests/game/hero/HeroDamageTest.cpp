@@ -339,24 +339,15 @@ TEST_F(DamageTest, DeathSlowsTheWorldLocksTheHeroAndOpensTheOfferTwoSecondsLater
   EXPECT_TRUE(hero->IsInvoking("DelayRevival"));
 }
 
-template <class C>
-constexpr bool kHasReviveOffer = requires(C& c) {
-  c.RevivalPanelEnb();
-};
-
 TEST_F(DamageTest, TheFirstDeathOutsidePvpOpensTheReviveOfferTwoSecondsLater) {
-  if constexpr (!kHasReviveOffer<game::ManagerCanvas>) {
-    GTEST_SKIP() << "the battle canvas has no revive offer yet";
-  } else {
-    SpawnWithCanvas();
-    Plain(100);
-    health().SetHeath(500, nullptr, false, false);
-    Run(3.9f);  // 0.5 s of game time at 0.2, then 1.4 s
-    EXPECT_FALSE(canvas->is_First_Revival);
-    Run(0.2f);
-    EXPECT_TRUE(canvas->is_First_Revival);
-    EXPECT_EQ(Time::timeScale(), 0) << "the offer holds the game";
-  }
+  SpawnWithCanvas();
+  Plain(100);
+  health().SetHeath(500, nullptr, false, false);
+  Run(3.9f);  // 0.5 s of game time at 0.2, then 1.4 s
+  EXPECT_FALSE(canvas->is_First_Revival);
+  Run(0.2f);
+  EXPECT_TRUE(canvas->is_First_Revival);
+  EXPECT_EQ(Time::timeScale(), 0) << "the offer holds the game";
 }
 
 TEST_F(DamageTest, ASecondDeathInSurvivalEndsTheRunInRealTime) {

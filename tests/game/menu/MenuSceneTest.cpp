@@ -250,6 +250,20 @@ TEST_F(MenuSceneTest, PanelsOpenAndCloseWithTheirSoundsAndEvents) {
   EXPECT_FALSE(Shown(menu().obj_Shop_Item));
 }
 
+TEST_F(MenuSceneTest, EverySoundOfTheCatalogueIsHeardInTheShippedGame) {
+  // The persistent sound facade of the shipped scene has a clip for every operation: none is silent.
+  game::MusicManager& music = *game::MusicManager::Instance;
+  engine::NullAudioBackend& audio = *world.Get<engine::Audio>().recording();
+  for (int i = 0; i < game::MusicManager::kSoundCount; ++i) {
+    auto s = static_cast<game::MusicManager::Snd>(i);
+    audio.Clear();
+    music.Play(s);
+    auto played = audio.clipsPlayed();
+    ASSERT_EQ(played.size(), 1u) << game::MusicManager::OperationName(s);
+    EXPECT_FALSE(played[0].empty()) << game::MusicManager::OperationName(s);
+  }
+}
+
 TEST_F(MenuSceneTest, OptionsPanelFlipsTheSoundSwitch) {
   Press("btn_Option");
   EXPECT_TRUE(menu().obj_Option->activeInHierarchy());

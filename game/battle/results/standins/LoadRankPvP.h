@@ -1,9 +1,5 @@
 #pragma once
-// The PvP board's static that tells the next menu to reopen the PvP lobby. Stand-in until the PvP
-// lobby lands in game/hero/; then this header forwards to it.
-#if __has_include("game/hero/LoadRankPvP.h")
-#include "game/hero/LoadRankPvP.h"
-#else
+// Stand-in for the PvP board, as the battle's exits read its static, until the PvP lobby is built.
 namespace game {
 
 class LoadRankPvP {
@@ -13,4 +9,3 @@ class LoadRankPvP {
 };
 
 }  // namespace game
-#endif

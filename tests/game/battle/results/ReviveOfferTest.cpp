@@ -1,7 +1,7 @@
 // The revive offer in the battle scene: its gem, free and video revives, its countdown to the loss,
 // and the time scale through all of them.
 #include "BattleResultsFixture.h"
-#include "game/battle/standins/Enemies.h"
+#include "game/battle/EnemyTypes.h"
 #include "game/hero/HeathPlayer.h"
 
 namespace resultstest {

@@ -1,0 +1,139 @@
+// The pooled template of every enemy type the spawners send, from one list: the built types register
+// their own template, the others the stand-in's (see game/battle/standins/StandInEnemies.h).
+#include "content/templates/Enemies.h"
+
+#include <string>
+
+#include "content/Content.h"
+#include "content/scenes/GamePlay.h"
+#include "content/templates/EnemyA1.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
+#include "game/battle/EnemyTypes.h"
+#include "game/battle/results/HeathCanvas.h"
+#include "game/enemies/common/DieEnemy.h"
+#include "game/enemies/common/HeathEnemy.h"
+#include "game/enemies/common/HurtFlashEffect.h"
+#include "game/enemies/common/ManagerStateEnemy.h"
+#include "game/enemies/common/ReciveAttack.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using engine::World;
+
+namespace {
+
+GameObject* Child(GameObject& parent, const std::string& name, Vec3 local) {
+  GameObject* o = World::Current().CreateObject(name, &parent);
+  o->transform().SetLocalPosition(local);
+  return o;
+}
+
+/// The map group (1, 2, 3) and type of a pool tag: "EnemyA7" is (1, 7), "EnemyC2" (2, 2), "EnemyE10"
+/// (3, 10).
+std::pair<int, int> MapAndType(const std::string& tag) {
+  static const std::string prefix = "Enemy";
+  if (tag.size() < prefix.size() + 2 || tag.compare(0, prefix.size(), prefix) != 0) return {0, 0};
+  char group = tag[prefix.size()];
+  int map = group == 'A' ? 1 : group == 'C' ? 2 : group == 'E' ? 3 : 0;
+  return {map, std::stoi(tag.substr(prefix.size() + 1))};
+}
+
+/// The stand-in's template: the dispatcher, the stand-in script, the shared damage intake and death,
+/// a body, a hurt box on the "Enemy" layer and the small health bar.
+template <class T>
+void RegisterStandInEnemy(World& w, const std::string& tag) {
+  w.RegisterTemplate(PoolTemplate(tag), [tag](GameObject& root) {
+    root.name = tag;
+    root.tag = tag;
+    root.layer = 0;
+    auto* state = root.AddComponent<game::ManagerStateEnemy>();
+    std::tie(state->indexMap, state->typeEnemy) = MapAndType(tag);
+    auto* enemy = root.AddComponent<T>();
+    state->enemy = enemy;
+    auto* heath = root.AddComponent<game::HeathEnemy>();
+    heath->managerStateEnemy = state;
+    heath->parrentEnemy = &root;
+    auto* die = root.AddComponent<game::DieEnemy>();
+    enemy->heathEnemy = heath;
+    enemy->dieEnemy = die;
+
+    GameObject* body = Child(root, "Body", {0, 1, 0});
+    auto* look = body->AddComponent<engine::Renderer>();
+    look->sprite = tag;
+    look->size = {1, 2};
+    look->color = {0.85f, 0.25f, 0.2f, 1};
+    heath->hurtFlashEffect = body->AddComponent<game::HurtFlashEffect>();
+    die->objBody = body;
+
+    GameObject* hurt = Child(root, "BoxReciveAttack", {0, 0, 0});
+    hurt->layer = engine::Physics::NameToLayer("Enemy");
+    hurt->AddComponent<engine::BoxCollider2D>(Vec2{0.9f, 1.9f}, Vec2{0, 0.95f}, true);
+    hurt->AddComponent<game::ReciveAttack>()->heathEnemy = heath;
+
+    GameObject* bar = Child(root, "HeathCanvas", {0, 2.3f, 0});
+    auto* heathCanvas = bar->AddComponent<game::HeathCanvas>();
+    GameObject* fill = Child(*bar, "Bar", {0, 0, 0});
+    auto* barLook = fill->AddComponent<engine::Renderer>();
+    barLook->sprite = "HeathBar";
+    barLook->size = {1, 0.12f};
+    barLook->color = {0.9f, 0.1f, 0.1f, 1};
+    fill->SetActive(false);
+    heathCanvas->objCanvasHeath = fill;
+    heath->heathCanvas = heathCanvas;
+
+    heath->pointEffect = Child(root, "pointEffect", {0, 1.2f, 0});
+    heath->pointCoin = Child(root, "pointCoin", {0, 2, 0});
+  });
+}
+
+}  // namespace
+
+void RegisterEnemyTemplates(World& w) {
+  // Map 1.
+  RegisterEnemyA1(w);
+  RegisterStandInEnemy<game::EnemyA2>(w, "EnemyA2");
+  RegisterStandInEnemy<game::EnemyA3>(w, "EnemyA3");
+  RegisterStandInEnemy<game::EnemyA4>(w, "EnemyA4");
+  RegisterStandInEnemy<game::EnemyA5>(w, "EnemyA5");
+  RegisterStandInEnemy<game::EnemyA6>(w, "EnemyA6");
+  RegisterStandInEnemy<game::EnemyA7>(w, "EnemyA7");
+  RegisterStandInEnemy<game::EnemyA8>(w, "EnemyA8");
+  RegisterStandInEnemy<game::MiniBoss1>(w, "EnemyA9");
+  RegisterStandInEnemy<game::BossMap1>(w, "EnemyA10");
+
+  // Map 2.
+  RegisterStandInEnemy<game::EnemyC1>(w, "EnemyC1");
+  RegisterStandInEnemy<game::EnemyC2>(w, "EnemyC2");
+  RegisterStandInEnemy<game::EnemyC3>(w, "EnemyC3");
+  RegisterStandInEnemy<game::EnemyC4>(w, "EnemyC4");
+  RegisterStandInEnemy<game::EnemyC5>(w, "EnemyC5");
+  RegisterStandInEnemy<game::EnemyC6>(w, "EnemyC6");
+  RegisterStandInEnemy<game::EnemyC7>(w, "EnemyC7");
+  RegisterStandInEnemy<game::EnemyC8>(w, "EnemyC8");
+  RegisterStandInEnemy<game::EnemyC9>(w, "EnemyC9");
+  RegisterStandInEnemy<game::EnemyC10>(w, "EnemyC10");
+
+  // Map 3.
+  RegisterStandInEnemy<game::Enemy_e1>(w, "EnemyE1");
+  RegisterStandInEnemy<game::Enemy_e2>(w, "EnemyE2");
+  RegisterStandInEnemy<game::Enemy_e3>(w, "EnemyE3");
+  RegisterStandInEnemy<game::Enemy_e4>(w, "EnemyE4");
+  RegisterStandInEnemy<game::Enemy_e5>(w, "EnemyE5");
+  RegisterStandInEnemy<game::Enemy_e6>(w, "EnemyE6");
+  RegisterStandInEnemy<game::Enemy_e7>(w, "EnemyE7");
+  RegisterStandInEnemy<game::Enemy_e8>(w, "EnemyE8");
+  RegisterStandInEnemy<game::Enemy_e9>(w, "EnemyE9");
+  RegisterStandInEnemy<game::Enemy_e10>(w, "EnemyE10");
+}
+
+namespace {
+const bool registered = AddRegistrar("40-enemies", [](World& world) { RegisterEnemyTemplates(world); });
+}  // namespace
+
+}  // namespace content

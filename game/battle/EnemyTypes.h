@@ -1,0 +1,6 @@
+#pragma once
+// The enemy classes of every pool tag, as the battle's spawners, the revive offer and the shared enemy
+// components call them: the built ones from game/enemies/, the others from their stand-ins.
+#include "game/enemies/map1/EnemyA1.h"
+
+#include "game/battle/standins/StandInEnemies.h"
