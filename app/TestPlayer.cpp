@@ -139,9 +139,9 @@ void TestPlayer::Observe() {
       GameObject* o = ref.get();
       if (!Shown(o)) continue;
       if (StartsWith(o->tag, "Enemy")) {
-        // A dying enemy still shows for a moment; only the living are fought.
+        // A fallen enemy still shows for a moment (its health bar empty); only the living are fought.
         auto* health = o->GetComponentInChildren<game::HeathEnemy>();
-        if (health && (health->heathCurent <= 0 || health->isOne)) continue;
+        if (health && health->heathCurent <= 0) continue;
         Track(o);
       } else if (StartsWith(o->tag, "Bullet") || StartsWith(o->tag, "Toxic")) {
         Track(o);
@@ -283,10 +283,7 @@ bool TestPlayer::PressOn() {
   if (!chosen) {
     std::vector<GameObject*> buttons;
     for (auto& panel : pressOnPanels_)
-      if (Shown(panel.get())) {
-        panelShown = true;
-        CollectButtons(panel.get(), buttons);
-      }
+      if (Shown(panel.get())) { panelShown = true; CollectButtons(panel.get(), buttons); }
     // Whichever was pressed least, so that a panel of several buttons is worked through.
     for (GameObject* b : buttons)
       if (Pressable(b) && (!chosen || pressCounts_[b] < pressCounts_[chosen])) chosen = b;
@@ -360,7 +357,8 @@ void TestPlayer::Fight() {
     return;
   }
   float dx = target->last.x - hero_.x;
-  bool wantRight = std::fabs(dx) < 0.2f ? heroFacesRight_ : dx > 0;
+  // Even an enemy almost on top of the hero is hit from the side it stands on.
+  bool wantRight = std::fabs(dx) < 0.02f ? heroFacesRight_ : dx > 0;
   if (wantRight != heroFacesRight_) {
     // One frame of the arrow turns the hero round.
     HoldAttack(false);

@@ -3,6 +3,7 @@
 // offer once, never presses what it cannot see, and a fight that cannot end is reported, not hung.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "game/battle/ManagerCanvas.h"
+#include "game/battle/ManagerMaths.h"
 #include "game/battle/ManagerWave.h"
 #include "game/battle/ObjectPooler.h"
 #include "game/enemies/common/HeathEnemy.h"
@@ -134,6 +136,30 @@ TEST(TestPlayer, APressThatDoesNotFireStopsTheRun) {
   } catch (const app::ScriptError& e) {
     EXPECT_NE(std::string(e.what()).find("Btn_Attack"), std::string::npos) << e.what();
   }
+}
+
+// A shot flies at the hero at chest height: the test player jumps over it.
+TEST(TestPlayer, JumpsOverAShotItSeesComing) {
+  GameRun run(1);
+  run.Launch(0, 1);
+  UntilHeroFights(run);
+  run.ctx->Run(120);  // the entrance is over
+  game::Player* hero = game::Player::Instance.get();
+  ASSERT_TRUE(hero->isGrounded);
+  // The battle's shots fly from the holders of its effect rings.
+  engine::GameObject* shot = run.world->CreateObject("Shot", game::ManagerMaths::Instance->A5_Shot.t.get());
+  engine::Vec3 start = hero->transform().position() + engine::Vec3{6, 1, 0};
+  shot->transform().SetPosition(start);
+  run.beforeTick = [shot, hero] {
+    engine::Vec3 p = shot->transform().position();
+    if (p.x > hero->transform().position().x - 3) shot->transform().SetPosition({p.x - 10.f / 60, p.y, p.z});
+  };
+  float highest = hero->transform().position().y;
+  for (int i = 0; i < 60; ++i) {
+    run.ctx->Run(1);
+    highest = std::max(highest, hero->transform().position().y);
+  }
+  EXPECT_GT(highest, 1.0f) << "the hero stayed on the ground";
 }
 
 // The last enemy of the level is kept far beyond the area's wall: no kill can come any more.
