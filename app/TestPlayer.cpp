@@ -279,16 +279,15 @@ bool TestPlayer::PressOn() {
       chosen = ref.get();
       break;
     }
-  bool panelShown = false;
   if (!chosen) {
     std::vector<GameObject*> buttons;
     for (auto& panel : pressOnPanels_)
-      if (Shown(panel.get())) { panelShown = true; CollectButtons(panel.get(), buttons); }
+      if (Shown(panel.get())) CollectButtons(panel.get(), buttons);
     // Whichever was pressed least, so that a panel of several buttons is worked through.
     for (GameObject* b : buttons)
       if (Pressable(b) && (!chosen || pressCounts_[b] < pressCounts_[chosen])) chosen = b;
   }
-  if (!chosen) return panelShown && engine::Time::timeScale() == 0;
+  if (!chosen) return false;
   ReleaseAll();
   if (Reacted(engine::UI::PathOf(*chosen))) {
     Press(chosen);
