@@ -389,8 +389,10 @@ void TestPlayer::BeforeFrame() {
   }
   if (canvas != canvasSeen_ || !canvasObject_) NewBattle(canvas);
   Observe();
-  // A finger on the attack button comes off once something covers or hides the button.
-  if (!attackHeldPath_.empty() && !Pressable(attackButton_.get())) HoldAttack(false);
+  // A finger on the attack button comes off once something hides the button, or covers it (seen
+  // within a few frames, as a person would).
+  if (!attackHeldPath_.empty() && (!Shown(attackButton_.get()) || (++frame_ % 6 == 0 && !Pressable(attackButton_.get()))))
+    HoldAttack(false);
   // A result panel: the fight is over, the script takes it from here.
   if (Shown(canvas->objWin.get()) || Shown(canvas->objLosePanel.get())) {
     ReleaseAll();

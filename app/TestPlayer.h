@@ -112,6 +112,7 @@ class TestPlayer {
   int comboFrames_ = 0;  ///< frames left of the current combo (then a pause)
   int pauseFrames_ = 0;
   int dodgeFrames_ = 0, dodgeDirection_ = 0;
+  int frame_ = 0;
   int jumpCooldown_ = 0;
   int skillCooldown_ = 0;
   std::string reactingTo_;
