@@ -131,8 +131,9 @@ TEST_P(CampaignTest, TheHeroFightsThroughTheLevel) {
   for (auto& ref : game::ObjectPooler::sharedInstance->pooledObjects)
     if (ref) {
       ++pooled;
-      if (auto* enemy = ref->GetComponent<game::EnemyStateMachine>())
+      if (auto* enemy = ref->GetComponent<game::EnemyStateMachine>()) {
         EXPECT_FALSE(enemy->isDie && ref->activeSelf());
+      }
     }
   EXPECT_LT(pooled, enemies);  // the dead came back for later sends
 }

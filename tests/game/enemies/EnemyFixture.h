@@ -234,7 +234,9 @@ class EnemyTest : public ::testing::Test {
       for (auto* box : all) {
         bool listed = false;
         for (const auto& w : windows) listed = listed || w.box == box;
-        if (!listed) EXPECT_FALSE(box->gameObject().activeSelf()) << state << ": " << box->gameObject().name;
+        if (!listed) {
+          EXPECT_FALSE(box->gameObject().activeSelf()) << state << ": " << box->gameObject().name;
+        }
       }
     }
     auto reaching = [](float t) { return static_cast<int>(std::ceil(t * 60 - 1e-3f)); };
