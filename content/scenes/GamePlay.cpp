@@ -34,6 +34,7 @@
 #include "game/enemies/common/ManagerStateEnemy.h"
 #include "game/enemies/common/MoveShadow.h"
 #include "game/hero/Player.h"
+#include "game/hero/TimeLockSkill.h"
 
 namespace content {
 
@@ -337,6 +338,12 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
 
   BuildBarWave(w, hud, *canvas);
 
+  // The screen mask of the second sword skill, under the controls.
+  engine::UIImage* mask = Image(w, root, "obj_Mask_Control", {0, 0}, {1280, 720}, engine::Color{0.05f, 0.05f, 0.15f, 0.35f});
+  mask->raycastTarget = false;
+  mask->gameObject().SetActive(false);
+  controller->obj_Mask_Control = &mask->gameObject();
+
   // Controls: the lower control group with the attack, jump and skill buttons and the weapon button.
   GameObject* controls = Rect(w, root, "obj_Control_UI", {0, 0}, {1280, 720});
   canvas->obj_Control_UI = controls;
@@ -360,6 +367,31 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
     overlay->SetFillAmount(0);
     overlay->raycastTarget = false;
   }
+  // The skill buttons' own images show the family's skills; the attack button's shows the family.
+  controller->ig_Skill_1 = controller->btnSkill1->GetComponent<engine::UIImage>();
+  controller->ig_Skill_2 = controller->btnSkill2->GetComponent<engine::UIImage>();
+  controller->ig_Center = attack->GetComponent<engine::UIImage>();
+  // The cooldowns: each empties its button's radial overlay and counts down on the button; a press
+  // during a cooldown reaches the button and is refused by the hero.
+  std::pair<game::ObjRef*, engine::UIImage*> cooldowns[] = {{&controller->objLockTime1, canvas->time_Skill1.get()},
+                                                           {&controller->objLockTime2, canvas->time_Skill2.get()}};
+  for (int i = 0; i < 2; ++i) {
+    engine::Button* button = i == 0 ? controller->btnSkill1.get() : controller->btnSkill2.get();
+    GameObject* lock = Rect(w, &button->gameObject(), i == 0 ? "objLockTime1" : "objLockTime2", {0, 0}, {90, 90});
+    auto* timer = lock->AddComponent<game::TimeLockSkill>();
+    timer->igBlur = cooldowns[i].second;
+    timer->textTime = Label(w, lock, "textTime", {0, 0}, {90, 90}, "5", 30);
+    timer->maxTime = 5;
+    lock->SetActive(false);
+    *cooldowns[i].first = lock;
+  }
+  // The second skill's lock (shown below hero level 10).
+  engine::UIImage* lock2 = Image(w, &controller->btnSkill2->gameObject(), "objLock_Skill_2", {0, 0}, {90, 90},
+                                 engine::Color{0, 0, 0, 0.7f});
+  lock2->raycastTarget = false;
+  Label(w, &lock2->gameObject(), "Text", {0, 0}, {90, 90}, "LV 10", 18);
+  lock2->gameObject().SetActive(false);
+  controller->objLock_Skill_2 = &lock2->gameObject();
   // The weapon button: five faces, one per family; a tap on the shown face moves on in the cycle.
   GameObject* weapon = Rect(w, down, "Btn_Weapon", {560, 30}, {90, 90});
   std::pair<game::ObjRef*, const char*> faces[] = {{&canvas->objPuch, "objPuch"},
@@ -571,6 +603,9 @@ void BuildGamePlay(World& w, const game::GameData& data) {
     texts->numberTextPrefab = "Unit/NumberText";
     texts->coinTextPrefab = "Unit/CoinText";
   }
+
+  // The skill effects that stand in the world.
+  BuildSkillWorldEffects(w, *controller);
 
   // The hero's ground shadow.
   GameObject* shadow = w.CreateObject("obj_Shadow");
