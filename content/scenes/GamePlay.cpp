@@ -14,10 +14,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/battle/BarWave.h"
 #include "game/battle/CameraController.h"
 #include "game/battle/CameraShake.h"
@@ -29,12 +31,14 @@
 #include "game/battle/ObjectPooler.h"
 #include "game/battle/SceneFlow.h"
 #include "game/battle/results/ObjectPoolManagerHaveScript.h"
+#include "game/battle/results/DisObj.h"
 #include "game/battle/results/TimeX2.h"
 #include "game/battle/standins/Tutorial_GamePlay.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
 #include "game/enemies/common/MoveShadow.h"
 #include "game/hero/Player.h"
 #include "game/hero/TimeLockSkill.h"
+#include "game/menu/ManagerMenu.h"
 
 namespace content {
 
@@ -48,6 +52,10 @@ namespace {
 constexpr float kAreaSpacing = 16;
 /// Half the camera's view height; the view is 16:9, so about 12.4 units either side of its centre.
 constexpr float kViewHalfHeight = 7;
+/// Survival: the whole arena (the hero keeps within 15 units of its centre) in view.
+constexpr float kSurvivalViewHalfHeight = 8.8f;
+/// The survival spawn points, just outside the arena's view.
+constexpr float kSurvivalSpawnX = 17;
 /// The camera's spawn points sit just outside its view.
 constexpr float kSpawnOffsetX = 13;
 /// Where the hero enters, and the point it must pass before the camera sets off.
@@ -74,8 +82,10 @@ const char* const kPoolTags[] = {
 void BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& canvas) {
   GameObject* cam = w.CreateObject("Main Camera");
   cam->tag = "MainCamera";
-  cam->transform().SetPosition({kHeroStartX + 3, 6, -10});
-  cam->AddComponent<engine::Camera>()->orthographicSize = kViewHalfHeight;
+  // Survival is fought in one arena: the camera stands at its centre and sees all of it.
+  const bool survival = game::ManagerMenu::typeMode == 1;
+  cam->transform().SetPosition({survival ? 0.f : kHeroStartX + 3, 6, -10});
+  cam->AddComponent<engine::Camera>()->orthographicSize = survival ? kSurvivalViewHalfHeight : kViewHalfHeight;
   auto* controller = cam->AddComponent<game::CameraController>();
   cam->AddComponent<game::CameraZoom>();
   cam->AddComponent<game::CameraShake>();
@@ -250,8 +260,20 @@ void BuildBackgrounds(World& w, game::ManagerWave& wave) {
     *maps[i] = bg;
   }
   game::ObjRef* survival[] = {&wave.bg_survival_map1, &wave.bg_survival_map2, &wave.bg_survival_map3};
+  const engine::RenderColor survivalShades[] = {{0.2f, 0.3f, 0.2f, 1}, {0.35f, 0.25f, 0.15f, 1}, {0.15f, 0.2f, 0.35f, 1}};
   for (int i = 0; i < 3; ++i) {
     GameObject* bg = w.CreateObject("bg_survival_map" + std::to_string(i + 1), root);
+    GameObject* s = Point(w, bg, "Far", {0, 6, 20});
+    auto* look = s->AddComponent<engine::Renderer>();
+    look->sprite = "bg_survival_map" + std::to_string(i + 1);
+    look->size = {1, 1};
+    look->color = survivalShades[i];
+    auto* scroll = s->AddComponent<game::ScrollMap>();
+    scroll->render = look;
+    scroll->mapScroll = false;
+    scroll->width = 3.5f;
+    scroll->height = 1;
+    scroll->speed = 0.0005f;
     bg->SetActive(false);
     *survival[i] = bg;
   }
@@ -291,6 +313,43 @@ void BuildBarWave(World& w, GameObject* hud, game::ManagerCanvas& canvas) {
   bar->transPoint =
       &Image(w, barObj, "transPoint", {-190, 0}, {18, 18}, engine::Color{0.9f, 0.2f, 0.2f, 1})->gameObject();
   canvas.barWave = bar;
+}
+
+/// The battle's HUD animators: the stage banner, the map-change curtain and the control overlay.
+void LoadBattleAnimation() {
+  static const bool loaded = [] {
+    std::filesystem::path dir = std::filesystem::path(ContentDir()) / "anim";
+    for (const char* file : {"show_stage.json", "next_map.json", "control_ui.json"})
+      engine::RegisterAnimatorController(engine::LoadAnimatorController((dir / file).string()));
+    return true;
+  }();
+  (void)loaded;
+}
+
+/// The survival HUD: the alive counter with its label, the stage banner and the map-change curtain;
+/// and the survival spawn points at the arena's edges.
+void BuildSurvivalHud(World& w, GameObject* root, GameObject* hud, game::ManagerWave& wave) {
+  GameObject* counter = wave.slSurvivalObject.get();
+  auto* slider = counter->AddComponent<engine::Slider>();
+  slider->SetInteractable(false);
+  slider->SetMaxValue(45);
+  wave.slSurvival = slider;
+  wave.txtNumberEne = Label(w, counter, "txtNumberEne", {0, 0}, {300, 28}, "0 enemies", 22);
+
+  GameObject* banner = Rect(w, hud, "ShowStage", {0, 140}, {600, 100});
+  wave.txtStage = Label(w, banner, "txtStage", {0, 0}, {600, 100}, "STAGE 1", 60);
+  wave.animShowStage = banner->AddComponent<engine::Animator>("ShowStage");
+  banner->AddComponent<game::DisObj>()->time = 1.8f;
+  banner->SetActive(false);
+
+  // The curtain runs only while the map changes (an enabled curtain would hold every send).
+  GameObject* curtain = Rect(w, root, "animNextMap", {0, 0}, {1280, 720});
+  wave.animNextMap = curtain->AddComponent<engine::Animator>("NextMap");
+  wave.animNextMap->SetEnabled(false);
+
+  GameObject* points = w.CreateObject("SurvivalPoints");
+  wave.pointInssEneSurvival_Right = Point(w, points, "pointInssEneSurvival_Right", {kSurvivalSpawnX, 0, 0});
+  wave.pointInssEneSurvival_Left = Point(w, points, "pointInssEneSurvival_Left", {-kSurvivalSpawnX, 0, 0});
 }
 
 void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController*& controllerOut,
@@ -347,6 +406,9 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   // Controls: the lower control group with the attack, jump and skill buttons and the weapon button.
   GameObject* controls = Rect(w, root, "obj_Control_UI", {0, 0}, {1280, 720});
   canvas->obj_Control_UI = controls;
+  // The control overlay's animator starts with the hero's entrance.
+  controller->controlUI = controls->AddComponent<engine::Animator>("ControlUI");
+  controller->controlUI->SetEnabled(false);
   GameObject* down = Rect(w, controls, "obj_ControlDown_Canvas", {0, 0}, {1280, 720});
   canvas->obj_ControlDown_Canvas = down;
   engine::Button* attack = Button(w, down, "Btn_Attack", {520, -260}, {130, 130}, "ATTACK");
@@ -522,6 +584,7 @@ const game::GameData& BattleGameData() {
 }
 
 void BuildGamePlay(World& w, const game::GameData& data) {
+  LoadBattleAnimation();
   game::ManagerCanvas* canvas = nullptr;
   game::GameController* controller = nullptr;
   GameObject* hud = nullptr;
@@ -582,7 +645,8 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   wave->clockSurvival = Rect(w, hud, "clockSurvival", {0, 280}, {120, 32});
   wave->clockSurvival->SetActive(false);
   wave->barProcessCampain = &canvas->barWave->gameObject();
-  wave->slSurvivalObject = Rect(w, hud, "slSurvival", {0, 250}, {300, 20});
+  wave->slSurvivalObject = Rect(w, hud, "slSurvival", {0, 250}, {300, 28});
+  BuildSurvivalHud(w, &canvas->gameObject(), hud, *wave);
 
   BuildCamera(w, *wave, *canvas);
   BuildPool(w);
