@@ -185,15 +185,15 @@ engine::Sequence ManagerWave::MapChange() {
 // ---------------- one send ----------------
 
 bool ManagerWave::Survival_Enemy(std::string_view name, engine::GameObject* trans, int /*index*/) {
-  std::string_view tag = SurvivalTag(name);
-  if (tag.empty()) {
-    engine::Log::Error("ManagerWave: survival row " + std::to_string(indexEneSurvival) + " has no enemy code (\"" +
-                       std::string(name) + "\")");
-    return false;
-  }
   const int row = indexEneSurvival;
   if (row < 0 || row >= static_cast<int>(survival_mod.Level.size())) {
     engine::Log::Error("ManagerWave: the survival table has no row " + std::to_string(row));
+    return false;
+  }
+  std::string_view tag = SurvivalTag(name);
+  if (tag.empty()) {
+    engine::Log::Error("ManagerWave: survival row " + std::to_string(row) + " has no enemy code (\"" +
+                       std::string(name) + "\")");
     return false;
   }
   auto& rnd = engine::Random::Current();
