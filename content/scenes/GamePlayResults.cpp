@@ -181,8 +181,9 @@ void BuildWin(World& w, game::ManagerCanvas& canvas, GameObject* root, GameObjec
   canvas.btnX2Campain = &x2->gameObject();
   canvas.text_Amount_X2_Coin_Video =
       Label(w, &x2->gameObject(), "text_Amount_X2_Coin_Video", {70, 0}, {60, 40}, "", 18);
-  // The lock: no coins won, no video loaded, or the offer used. It takes the presses itself.
-  GameObject* lock = &Image(w, &x2->gameObject(), "lockX2Coin", {0, 0}, {200, 60}, kShade)->gameObject();
+  // The lock over the button: no coins won, no video loaded, or the offer used. It takes the presses
+  // itself.
+  GameObject* lock = &Image(w, win, "lockX2Coin", {380, -270}, {200, 60}, kShade)->gameObject();
   canvas.text_Amount_X2_Coin_Video_Lock =
       Label(w, lock, "text_Amount_X2_Coin_Video_Lock", {70, -22}, {60, 30}, "", 14);
   lock->SetActive(false);
