@@ -433,13 +433,16 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   controller->ig_Skill_1 = controller->btnSkill1->GetComponent<engine::UIImage>();
   controller->ig_Skill_2 = controller->btnSkill2->GetComponent<engine::UIImage>();
   controller->ig_Center = attack->GetComponent<engine::UIImage>();
-  // The cooldowns: each empties its button's radial overlay and counts down on the button; a press
-  // during a cooldown reaches the button and is refused by the hero.
+  // The cooldowns: each empties its button's radial overlay and counts down over the button; a press
+  // during a cooldown reaches the button and is refused by the hero. They sit outside the lower
+  // control group, which the pause and the revive offer hide: showing them again would start them
+  // anew.
   std::pair<game::ObjRef*, engine::UIImage*> cooldowns[] = {{&controller->objLockTime1, canvas->time_Skill1.get()},
                                                            {&controller->objLockTime2, canvas->time_Skill2.get()}};
   for (int i = 0; i < 2; ++i) {
     engine::Button* button = i == 0 ? controller->btnSkill1.get() : controller->btnSkill2.get();
-    GameObject* lock = Rect(w, &button->gameObject(), i == 0 ? "objLockTime1" : "objLockTime2", {0, 0}, {90, 90});
+    engine::Vec2 at = button->GetComponent<engine::RectTransform>()->anchoredPosition();
+    GameObject* lock = Rect(w, controls, i == 0 ? "objLockTime1" : "objLockTime2", at, {90, 90});
     auto* timer = lock->AddComponent<game::TimeLockSkill>();
     timer->igBlur = cooldowns[i].second;
     timer->textTime = Label(w, lock, "textTime", {0, 0}, {90, 90}, "5", 30);

@@ -50,7 +50,7 @@ void Player::Call_Skill(int index, int type) {
   GameController* gc = Hud();
   // 1. The hero must be able to act.
   if (isDie) return;
-  if (type == 2 && gc && gc->objLock_Skill_2 && gc->objLock_Skill_2->activeInHierarchy()) return;
+  if (type == 2 && gc && gc->objLock_Skill_2 && gc->objLock_Skill_2->activeSelf()) return;
   if (isHulk || isMoc) return;
   if (!isGrounded) return;
   // 2. A request that got this far ends the first-fight tutorial's skill step.

@@ -62,5 +62,22 @@ TEST_F(SkillButtonsTest, TheSecondButtonIsLockedBelowLevelTen) {
   EXPECT_TRUE(player().isSkilling);
 }
 
+TEST_F(SkillButtonsTest, APauseDuringACooldownNeitherRestartsNorShortensIt) {
+  StartWith(1, 9);
+  ASSERT_TRUE(engine::UI::Press(world, "btnSkill1").fired);
+  Run(2);
+  auto* timer = hud().objLockTime1->GetComponent<game::TimeLockSkill>();
+  const float left = timer->valueMinus;
+  canvas().Btn_Pause();
+  Run(3);
+  canvas().Btn_Continue();
+  world.Tick(kFrame);
+  EXPECT_NEAR(timer->valueMinus, left, 0.05f) << "frozen while paused, and not started anew";
+  Run(left - 0.2f);
+  EXPECT_TRUE(hud().objLockTime1->activeSelf());
+  Run(0.4f);
+  EXPECT_FALSE(hud().objLockTime1->activeSelf());
+}
+
 }  // namespace
 }  // namespace battletest
