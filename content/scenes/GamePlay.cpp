@@ -450,10 +450,10 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
     lock->SetActive(false);
     *cooldowns[i].first = lock;
   }
-  // The second skill's lock (shown below hero level 10).
-  engine::UIImage* lock2 = Image(w, &controller->btnSkill2->gameObject(), "objLock_Skill_2", {0, 0}, {90, 90},
-                                 engine::Color{0, 0, 0, 0.7f});
-  lock2->raycastTarget = false;
+  // The second skill's lock (shown below hero level 10); it takes the presses itself.
+  engine::UIImage* lock2 = Image(w, controls, "objLock_Skill_2",
+                                 controller->btnSkill2->GetComponent<engine::RectTransform>()->anchoredPosition(),
+                                 {90, 90}, engine::Color{0, 0, 0, 0.7f});
   Label(w, &lock2->gameObject(), "Text", {0, 0}, {90, 90}, "LV 10", 18);
   lock2->gameObject().SetActive(false);
   controller->objLock_Skill_2 = &lock2->gameObject();

@@ -29,6 +29,7 @@ void TimeLockSkill::OnUpdate() {
   valueCompare -= 0.1f;
   if (valueCurrent <= 0) {
     isTimeMove = false;
+    if (igBlur) igBlur->SetFillAmount(0);  // spent: the overlay draws nothing
     gameObject().SetActive(false);
   }
 }

@@ -56,8 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Families, SkillButtonsTest, ::testing::Values(1, 2, 3, 
 TEST_F(SkillButtonsTest, TheSecondButtonIsLockedBelowLevelTen) {
   StartWith(4, 8);
   EXPECT_TRUE(hud().objLock_Skill_2->activeSelf());
-  ASSERT_TRUE(engine::UI::Press(world, "btnSkill2").fired) << "the press reaches the button";
-  EXPECT_FALSE(player().isSkilling) << "and the hero refuses it";
+  EXPECT_EQ(engine::UI::Press(world, "btnSkill2").failure, engine::PressFailure::Covered);
+  player().TestCallSkillBtn2();  // keypad 2
+  EXPECT_FALSE(player().isSkilling) << "the hero refuses it";
   ASSERT_TRUE(engine::UI::Press(world, "btnSkill1").fired);
   EXPECT_TRUE(player().isSkilling);
 }
