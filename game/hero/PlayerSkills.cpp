@@ -70,13 +70,24 @@ void Player::Call_Skill(int index, int type) {
   if (!(index == 1 && type == 1) && index != 2) Before_Skill(0.3f, true);
   // 5-6.
   DisBox_When_End_Skill();
-  using Start = void (Player::*)();
-  static const Start kStart[5][2] = {{&Player::Skill_Punch1, &Player::Skill_Punch2},
-                                     {&Player::Skill_Sword_1, &Player::Skill_Sword_2},
-                                     {&Player::Skill_Chuy_1, &Player::Skill_Chuy_2},
-                                     {&Player::Skill_Gay1, &Player::Skill_Gay2},
-                                     {&Player::Skill_Hammer_1, &Player::Skill_Hammer_2}};
-  (this->*kStart[index - 1][type - 1])();
+  const bool first = type == 1;
+  switch (index) {
+    case 1:
+      first ? Skill_Punch1() : Skill_Punch2();
+      break;
+    case 2:
+      first ? Skill_Sword_1() : Skill_Sword_2();
+      break;
+    case 3:
+      first ? Skill_Chuy_1() : Skill_Chuy_2();
+      break;
+    case 4:
+      first ? Skill_Gay1() : Skill_Gay2();
+      break;
+    default:
+      first ? Skill_Hammer_1() : Skill_Hammer_2();
+      break;
+  }
 }
 
 void Player::LockForSkill(bool lockBody) {
