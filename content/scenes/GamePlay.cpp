@@ -10,11 +10,11 @@
 #include "content/scenes/GamePlayResults.h"
 #include "content/scenes/GamePlayUi.h"
 #include "content/templates/PlayerTemplate.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -30,8 +30,8 @@
 #include "game/battle/ManagerWave.h"
 #include "game/battle/ObjectPooler.h"
 #include "game/battle/SceneFlow.h"
-#include "game/battle/results/ObjectPoolManagerHaveScript.h"
 #include "game/battle/results/DisObj.h"
+#include "game/battle/results/ObjectPoolManagerHaveScript.h"
 #include "game/battle/results/TimeX2.h"
 #include "game/battle/standins/Tutorial_GamePlay.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
@@ -85,7 +85,8 @@ void BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& canvas)
   // Survival is fought in one arena: the camera stands at its centre and sees all of it.
   const bool survival = game::ManagerMenu::typeMode == 1;
   cam->transform().SetPosition({survival ? 0.f : kHeroStartX + 3, 6, -10});
-  cam->AddComponent<engine::Camera>()->orthographicSize = survival ? kSurvivalViewHalfHeight : kViewHalfHeight;
+  cam->AddComponent<engine::Camera>()->orthographicSize =
+      survival ? kSurvivalViewHalfHeight : kViewHalfHeight;
   auto* controller = cam->AddComponent<game::CameraController>();
   cam->AddComponent<game::CameraZoom>();
   cam->AddComponent<game::CameraShake>();
@@ -260,7 +261,8 @@ void BuildBackgrounds(World& w, game::ManagerWave& wave) {
     *maps[i] = bg;
   }
   game::ObjRef* survival[] = {&wave.bg_survival_map1, &wave.bg_survival_map2, &wave.bg_survival_map3};
-  const engine::RenderColor survivalShades[] = {{0.2f, 0.3f, 0.2f, 1}, {0.35f, 0.25f, 0.15f, 1}, {0.15f, 0.2f, 0.35f, 1}};
+  const engine::RenderColor survivalShades[] = {
+      {0.2f, 0.3f, 0.2f, 1}, {0.35f, 0.25f, 0.15f, 1}, {0.15f, 0.2f, 0.35f, 1}};
   for (int i = 0; i < 3; ++i) {
     GameObject* bg = w.CreateObject("bg_survival_map" + std::to_string(i + 1), root);
     GameObject* s = Point(w, bg, "Far", {0, 6, 20});
@@ -398,7 +400,8 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   BuildBarWave(w, hud, *canvas);
 
   // The screen mask of the second sword skill, under the controls.
-  engine::UIImage* mask = Image(w, root, "obj_Mask_Control", {0, 0}, {1280, 720}, engine::Color{0.05f, 0.05f, 0.15f, 0.35f});
+  engine::UIImage* mask =
+      Image(w, root, "obj_Mask_Control", {0, 0}, {1280, 720}, engine::Color{0.05f, 0.05f, 0.15f, 0.35f});
   mask->raycastTarget = false;
   mask->gameObject().SetActive(false);
   controller->obj_Mask_Control = &mask->gameObject();
@@ -437,8 +440,9 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   // during a cooldown reaches the button and is refused by the hero. They sit outside the lower
   // control group, which the pause and the revive offer hide: showing them again would start them
   // anew.
-  std::pair<game::ObjRef*, engine::UIImage*> cooldowns[] = {{&controller->objLockTime1, canvas->time_Skill1.get()},
-                                                           {&controller->objLockTime2, canvas->time_Skill2.get()}};
+  std::pair<game::ObjRef*, engine::UIImage*> cooldowns[] = {
+      {&controller->objLockTime1, canvas->time_Skill1.get()},
+      {&controller->objLockTime2, canvas->time_Skill2.get()}};
   for (int i = 0; i < 2; ++i) {
     engine::Button* button = i == 0 ? controller->btnSkill1.get() : controller->btnSkill2.get();
     engine::Vec2 at = button->GetComponent<engine::RectTransform>()->anchoredPosition();
@@ -451,9 +455,10 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
     *cooldowns[i].first = lock;
   }
   // The second skill's lock (shown below hero level 10); it takes the presses itself.
-  engine::UIImage* lock2 = Image(w, controls, "objLock_Skill_2",
-                                 controller->btnSkill2->GetComponent<engine::RectTransform>()->anchoredPosition(),
-                                 {90, 90}, engine::Color{0, 0, 0, 0.7f});
+  engine::UIImage* lock2 =
+      Image(w, controls, "objLock_Skill_2",
+            controller->btnSkill2->GetComponent<engine::RectTransform>()->anchoredPosition(), {90, 90},
+            engine::Color{0, 0, 0, 0.7f});
   Label(w, &lock2->gameObject(), "Text", {0, 0}, {90, 90}, "LV 10", 18);
   lock2->gameObject().SetActive(false);
   controller->objLock_Skill_2 = &lock2->gameObject();

@@ -31,15 +31,15 @@
 #include "game/battle/results/DisObj.h"
 #include "game/battle/results/EnbObj.h"
 #include "game/enemies/common/HurtFlashEffect.h"
+#include "game/hero/Body_Sword1.h"
 #include "game/hero/FieldOfView.h"
 #include "game/hero/HeathPlayer.h"
 #include "game/hero/JoyMove.h"
 #include "game/hero/MinusHeathPlayer.h"
 #include "game/hero/Player.h"
-#include "game/hero/SetKeyPlayer.h"
-#include "game/hero/Body_Sword1.h"
 #include "game/hero/ResetSkill_Chuy2.h"
 #include "game/hero/ResetSkill_Sword1.h"
+#include "game/hero/SetKeyPlayer.h"
 #include "game/hero/TriggerAttackPlayer.h"
 #include "game/hero/TriggerAttackPlayer_Hold.h"
 
@@ -174,29 +174,40 @@ void BuildSkillEffects(game::Player& hero, GameObject& root, GameObject* body) {
   const engine::RenderColor charge{1, 1, 0.6f, 0.5f}, beam{0.5f, 0.9f, 1, 0.8f}, blast{1, 0.6f, 0.2f, 0.8f},
       wind{0.6f, 1, 0.7f, 0.6f};
   // Punch 1: a charge, then a beam ahead of the hero that strikes again and again.
-  hero.obj_Hold_Skll1 = SkillEffect(fx, "obj_Hold_Skll1", {0, 1.1f, 0}, {1.2f, 1.2f}, 1.2f, Strike::None, 0, charge);
+  hero.obj_Hold_Skll1 =
+      SkillEffect(fx, "obj_Hold_Skll1", {0, 1.1f, 0}, {1.2f, 1.2f}, 1.2f, Strike::None, 0, charge);
   hero.obj_Laze_Skill1 =
       SkillEffect(fx, "obj_Laze_Skill1", {5, 1.1f, 0}, {9, 0.9f}, 1.2f, Strike::Linger, 1, beam);
   hero.obj_Laze_Skill1_Lerp =
       SkillEffect(fx, "obj_Laze_Skill1_Lerp", {-5, 1.1f, 0}, {9, 0.9f}, 1.2f, Strike::Linger, 1, beam);
   // Punch 2: an aura, a second charge, then a blast all around.
-  hero.obj_Hold_Skill2 = SkillEffect(fx, "obj_Hold_Skill2", {0, 1, 0}, {1.6f, 2.2f}, 1.6f, Strike::None, 0, charge);
-  hero.obj_Hold_Skll1_2 = SkillEffect(fx, "obj_Hold_Skll1_2", {0, 1, 0}, {1.4f, 1.4f}, 0.9f, Strike::None, 0, charge);
+  hero.obj_Hold_Skill2 =
+      SkillEffect(fx, "obj_Hold_Skill2", {0, 1, 0}, {1.6f, 2.2f}, 1.6f, Strike::None, 0, charge);
+  hero.obj_Hold_Skll1_2 =
+      SkillEffect(fx, "obj_Hold_Skll1_2", {0, 1, 0}, {1.4f, 1.4f}, 0.9f, Strike::None, 0, charge);
   hero.obj_Ex_Skill1_2 = SkillEffect(fx, "obj_Ex_Skill1_2", {0, 1, 0}, {7, 3}, 0.5f, Strike::Once, 2, blast);
   // Sword 2: a whirl around the hero for as long as the skill lasts.
-  hero.obj_Sword_Skill_2 = SkillEffect(fx, "obj_Sword_Skill_2", {0, 1, 0}, {4, 2.5f}, 0, Strike::Linger, 2, wind);
+  hero.obj_Sword_Skill_2 =
+      SkillEffect(fx, "obj_Sword_Skill_2", {0, 1, 0}, {4, 2.5f}, 0, Strike::Linger, 2, wind);
   // Mace 1: a charge; the smash lands at a point ahead of the hero (it flips with the body).
-  hero.obj_Hold_Chuy_1 = SkillEffect(fx, "obj_Hold_Chuy_1", {0, 1, 0}, {1.4f, 1.4f}, 0.6f, Strike::None, 0, charge);
+  hero.obj_Hold_Chuy_1 =
+      SkillEffect(fx, "obj_Hold_Chuy_1", {0, 1, 0}, {1.4f, 1.4f}, 0.6f, Strike::None, 0, charge);
   hero.po_Skill_Chuy_1 = Child(body, "po_Skill_Chuy_1", {2.5f, -0.9f, 0});
   // Stick 1: a thrust wave ahead. Stick 2: a charge, then a whirlwind ahead.
   hero.obj_Gay_Skill_1 = SkillEffect(fx, "obj_Gay_Skill_1", {4, 1, 0}, {7, 1}, 0.5f, Strike::Once, 1, wind);
-  hero.obj_Gay_Skill_1_2 = SkillEffect(fx, "obj_Gay_Skill_1_2", {-4, 1, 0}, {7, 1}, 0.5f, Strike::Once, 1, wind);
-  hero.obj_Gay_Hold_1 = SkillEffect(fx, "obj_Gay_Hold_1", {0, 1, 0}, {1.4f, 1.4f}, 0.5f, Strike::None, 0, charge);
-  hero.obj_Gay_Skill_2 = SkillEffect(fx, "obj_Gay_Skill_2", {3, 1.2f, 0}, {5, 2.5f}, 1, Strike::Linger, 2, wind);
-  hero.obj_Gay_Skill_2_2 = SkillEffect(fx, "obj_Gay_Skill_2_2", {-3, 1.2f, 0}, {5, 2.5f}, 1, Strike::Linger, 2, wind);
+  hero.obj_Gay_Skill_1_2 =
+      SkillEffect(fx, "obj_Gay_Skill_1_2", {-4, 1, 0}, {7, 1}, 0.5f, Strike::Once, 1, wind);
+  hero.obj_Gay_Hold_1 =
+      SkillEffect(fx, "obj_Gay_Hold_1", {0, 1, 0}, {1.4f, 1.4f}, 0.5f, Strike::None, 0, charge);
+  hero.obj_Gay_Skill_2 =
+      SkillEffect(fx, "obj_Gay_Skill_2", {3, 1.2f, 0}, {5, 2.5f}, 1, Strike::Linger, 2, wind);
+  hero.obj_Gay_Skill_2_2 =
+      SkillEffect(fx, "obj_Gay_Skill_2_2", {-3, 1.2f, 0}, {5, 2.5f}, 1, Strike::Linger, 2, wind);
   // Hammer: a charge for each skill; the blows land at points beside and under the hero.
-  hero.obj_Hammer_Hold_1 = SkillEffect(fx, "obj_Hammer_Hold_1", {0, 1, 0}, {1.4f, 1.4f}, 0.4f, Strike::None, 0, charge);
-  hero.obj_Hammer_Hold_2 = SkillEffect(fx, "obj_Hammer_Hold_2", {0, 1, 0}, {1.4f, 1.4f}, 0.5f, Strike::None, 0, charge);
+  hero.obj_Hammer_Hold_1 =
+      SkillEffect(fx, "obj_Hammer_Hold_1", {0, 1, 0}, {1.4f, 1.4f}, 0.4f, Strike::None, 0, charge);
+  hero.obj_Hammer_Hold_2 =
+      SkillEffect(fx, "obj_Hammer_Hold_2", {0, 1, 0}, {1.4f, 1.4f}, 0.5f, Strike::None, 0, charge);
   hero.po_Hammer_Skll1_1 = Child(&root, "po_Hammer_Skll1_1", {3, 0, 0});
   hero.po_Hammer_Skll1_2 = Child(&root, "po_Hammer_Skll1_2", {-3, 0, 0});
   hero.po_Hammer_Skll2_1 = Child(&root, "po_Hammer_Skll2_1", {0, 0, 0});
@@ -349,7 +360,8 @@ void RegisterHeroTemplate(World& world) {
 void BuildSkillWorldEffects(World& w, game::GameController& gc) {
   LoadHeroAnimation();
   GameObject* root = w.CreateObject("SkillEffects");
-  const engine::RenderColor slash{0.8f, 0.9f, 1, 0.8f}, smash{1, 0.6f, 0.2f, 0.8f}, quake{0.8f, 0.6f, 0.3f, 0.6f};
+  const engine::RenderColor slash{0.8f, 0.9f, 1, 0.8f}, smash{1, 0.6f, 0.2f, 0.8f},
+      quake{0.8f, 0.6f, 0.3f, 0.6f};
   // Sword 1: a long slash 7 units ahead of the hero, five parts along it; its own clip shakes the
   // camera as it lands.
   GameObject* sword = SkillEffect(root, "obj_Sword_Skill_1", {}, {12, 3}, 1, Strike::None, 0, slash, 1.5f);
@@ -365,7 +377,8 @@ void BuildSkillWorldEffects(World& w, game::GameController& gc) {
   gc.obj_Chuy_Skill_1 = SkillEffect(root, "obj_Chuy_Skill_1", {}, {5, 3}, 0.6f, Strike::Once, 1, smash, 1.5f);
   // Mace 2: a quake under the hero that strikes while it lasts, with three rings rising in turn;
   // its end ends the skill.
-  GameObject* chuy2 = SkillEffect(root, "obj_Ex_Chuy_Skill_2", {}, {8, 2.5f}, 1.5f, Strike::Linger, 2, quake, 1.25f);
+  GameObject* chuy2 =
+      SkillEffect(root, "obj_Ex_Chuy_Skill_2", {}, {8, 2.5f}, 1.5f, Strike::Linger, 2, quake, 1.25f);
   chuy2->GetComponent<game::DisObj>()->isSkill = true;
   auto* reset = chuy2->AddComponent<game::ResetSkill_Chuy2>();
   game::ObjRef* dis[] = {&reset->dis1, &reset->dis2, &reset->dis3};
@@ -379,10 +392,12 @@ void BuildSkillWorldEffects(World& w, game::GameController& gc) {
   }
   gc.obj_Ex_Chuy_Skill_2 = chuy2;
   // Hammer 1: a blow beside the hero, one object for each side. Hammer 2: a quake all around.
-  gc.obj_Hammer_Skll1_1 = SkillEffect(root, "obj_Hammer_Skll1_1", {}, {4, 2.5f}, 0.5f, Strike::Once, 1, smash, 1.25f);
+  gc.obj_Hammer_Skll1_1 =
+      SkillEffect(root, "obj_Hammer_Skll1_1", {}, {4, 2.5f}, 0.5f, Strike::Once, 1, smash, 1.25f);
   gc.obj_Hammer_Skll1_1_2 =
       SkillEffect(root, "obj_Hammer_Skll1_1_2", {}, {4, 2.5f}, 0.5f, Strike::Once, 1, smash, 1.25f);
-  gc.obj_Hammer_Skll1_2 = SkillEffect(root, "obj_Hammer_Skll1_2", {}, {9, 2}, 1.2f, Strike::Linger, 2, quake, 1);
+  gc.obj_Hammer_Skll1_2 =
+      SkillEffect(root, "obj_Hammer_Skll1_2", {}, {9, 2}, 1.2f, Strike::Linger, 2, quake, 1);
 }
 
 GameObject* BuildJoyMove(World& w, GameObject* parent, float x, float y) {

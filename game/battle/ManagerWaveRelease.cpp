@@ -49,7 +49,8 @@ void ManagerWave::Set_Start() {
 
 void ManagerWave::DivideEnemy(std::vector<ObjRef>& list) {
   indexRandom = engine::Random::Current().Range(0, static_cast<int>(list.size()));
-  const engine::Vec3 left = PositionOf(point_Spawn_Enemy_Camera_Lerp), right = PositionOf(point_Spawn_Enemy_Camera_Right);
+  const engine::Vec3 left = PositionOf(point_Spawn_Enemy_Camera_Lerp),
+                     right = PositionOf(point_Spawn_Enemy_Camera_Right);
   for (size_t i = 0; i < list.size(); ++i) {
     const ObjRef& entry = list[i];
     if (!entry || entry->activeSelf()) continue;
@@ -132,7 +133,8 @@ void ManagerWave::NextWave() {
 }
 
 void ManagerWave::CheckDeleteEnemy(engine::GameObject* obj) {
-  if (auto it = std::find_if(objEnemy.begin(), objEnemy.end(), [&](const ObjRef& o) { return o.get() == obj; });
+  if (auto it =
+          std::find_if(objEnemy.begin(), objEnemy.end(), [&](const ObjRef& o) { return o.get() == obj; });
       it != objEnemy.end()) {
     objEnemy.erase(it);
     amount_Coin_Default += 1;

@@ -57,8 +57,8 @@ float ClipLength(const engine::Ref<engine::Animator>& anim, size_t index) {
 
 std::string_view ManagerWave::SurvivalTag(std::string_view code) {
   static const std::array<std::string_view, 30> kCodes = {
-      "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10", "C1", "C2", "C3", "C4", "C5",
-      "C6", "C7", "C8", "C9", "C10", "E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8", "E9", "E10"};
+      "A1", "A2", "A3", "A4", "A5",  "A6", "A7", "A8", "A9", "A10", "C1", "C2", "C3", "C4", "C5",
+      "C6", "C7", "C8", "C9", "C10", "E1", "E2", "E3", "E4", "E5",  "E6", "E7", "E8", "E9", "E10"};
   for (size_t i = 0; i < kCodes.size(); ++i)
     if (kCodes[i] == code) return TagFor(static_cast<int>(i / 10) + 1, static_cast<int>(i % 10) + 1);
   return {};
@@ -219,7 +219,8 @@ bool ManagerWave::Survival_Enemy(std::string_view name, engine::GameObject* tran
   // Survival enemies are never finisher targets.
   if (auto* state = obj->GetComponentInChildren<ManagerStateEnemy>(true)) state->isKetLieu = false;
 
-  const engine::Vec3 right = PositionOf(pointInssEneSurvival_Right), left = PositionOf(pointInssEneSurvival_Left);
+  const engine::Vec3 right = PositionOf(pointInssEneSurvival_Right),
+                     left = PositionOf(pointInssEneSurvival_Left);
   const engine::Vec3& sidePoint = side == 1 ? right : left;
   auto strip = [&] {
     float camX = MainCameraX();

@@ -174,7 +174,8 @@ void Player::Skill_Sword_2() {
 void Player::Start_Atk_Sword_2() {
   if (GameController* gc = Hud()) SetShown(gc->obj_Mask_Control, true);
   DisObjAttack();
-  if (engine::Renderer* drawn = SkeletonAnimator ? SkeletonAnimator->GetComponent<engine::Renderer>() : nullptr) {
+  if (engine::Renderer* drawn =
+          SkeletonAnimator ? SkeletonAnimator->GetComponent<engine::Renderer>() : nullptr) {
     drawn->sortingLayerName = "Default";
     drawn->sortingOrder = -20;
   }
@@ -188,7 +189,8 @@ void Player::Start_Atk_Sword_2() {
 void Player::End_Skill_2() {
   isSkilling = false;
   SetShown(obj_Sword_Skill_2, false);
-  if (engine::Renderer* drawn = SkeletonAnimator ? SkeletonAnimator->GetComponent<engine::Renderer>() : nullptr) {
+  if (engine::Renderer* drawn =
+          SkeletonAnimator ? SkeletonAnimator->GetComponent<engine::Renderer>() : nullptr) {
     drawn->sortingLayerName = "Player";
     drawn->sortingOrder = 0;
   }

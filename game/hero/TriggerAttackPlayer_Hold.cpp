@@ -37,8 +37,7 @@ void TriggerAttackPlayer_Hold::OnTriggerStay(engine::Collider& other) {
   if (std::any_of(list.begin(), list.end(), [&](const auto& e) { return e.get() == enemy; })) return;
   list.push_back(enemy);
   health->SetHeathEnemy(hero->HitKind(), false, 0, indexSkill, false);
-  if (ManagerMaths::Instance)
-    ManagerMaths::Instance->Set_ExBlood(PositionOf(health->pointEffect));
+  if (ManagerMaths::Instance) ManagerMaths::Instance->Set_ExBlood(PositionOf(health->pointEffect));
 }
 
 }  // namespace game

@@ -90,7 +90,8 @@ TEST_F(SurvivalTest, AWaveWalksFourRowsFromItsBaseAndTheNextStartsOneRowOn) {
   EXPECT_EQ(wave().wave_Survival, 2);
   EXPECT_EQ(wave().currentEnemy, 19);
   EXPECT_EQ(wave().processSliderSurvival, 19);
-  EXPECT_NEAR(health().heath, health().heathDefault * 0.6f, 0.01f) << "a tenth of full health at the wave's end";
+  EXPECT_NEAR(health().heath, health().heathDefault * 0.6f, 0.01f)
+      << "a tenth of full health at the wave's end";
   // Each row sends its code's enemy.
   for (const auto& send : TestEnemy::Sends())
     EXPECT_EQ(send.tag, game::ManagerWave::SurvivalTag(kCodes[send.row % 6])) << send.row;
@@ -114,7 +115,8 @@ TEST_F(SurvivalTest, TheTwentiethWaveWaitsForAClearFieldThenChangesTheMap) {
   wave().wave_Survival = 20;
   auto shownMap = [&] {
     for (int m = 0; m < 3; ++m) {
-      const game::ObjRef* maps[] = {&wave().bg_survival_map1, &wave().bg_survival_map2, &wave().bg_survival_map3};
+      const game::ObjRef* maps[] = {&wave().bg_survival_map1, &wave().bg_survival_map2,
+                                    &wave().bg_survival_map3};
       if ((*maps[m])->activeSelf()) return m;
     }
     return -1;
@@ -252,7 +254,8 @@ TEST_F(SurvivalTest, ACounterAt45WhileTheHeroLiesDeadEndsTheRunAfterTheRevival) 
   wave().processSliderSurvival = 45;
   player().SetDie();
   ASSERT_TRUE(RunUntil([&] { return AliveShown() >= 45; }, 2));
-  ASSERT_TRUE(RunUntil([&] { return canvas().objPanelRevival->activeSelf(); }, 5)) << "the revive offer opens";
+  ASSERT_TRUE(RunUntil([&] { return canvas().objPanelRevival->activeSelf(); }, 5))
+      << "the revive offer opens";
   EXPECT_FALSE(canvas().isWin) << "the dead hero's run waits for the offer";
   canvas().BtnRevival(0);
   ASSERT_TRUE(RunUntil([&] { return canvas().isWin; }, 2)) << "revived at 45, the run ends";
@@ -265,9 +268,9 @@ TEST_F(SurvivalTest, EachCodeIsPlacedOnItsSide) {
   const engine::Vec3 right = w.pointInssEneSurvival_Right->transform().position();
   const float camX = game::MainCameraX();
   enum Where { Sides, Right, Strip, SidesOrStrip };
-  const std::pair<const char*, Where> cases[] = {{"A3", Sides},  {"A10", Sides}, {"C5", Sides},  {"C7", Right},
-                                                 {"E1", Sides},  {"E2", Sides},  {"E9", Sides},  {"E5", Strip},
-                                                 {"E4", SidesOrStrip}, {"E6", SidesOrStrip}};
+  const std::pair<const char*, Where> cases[] = {
+      {"A3", Sides}, {"A10", Sides}, {"C5", Sides}, {"C7", Right},        {"E1", Sides},
+      {"E2", Sides}, {"E9", Sides},  {"E5", Strip}, {"E4", SidesOrStrip}, {"E6", SidesOrStrip}};
   for (auto [code, where] : cases)
     for (int i = 0; i < 6; ++i) {
       SCOPED_TRACE(code);
@@ -276,10 +279,18 @@ TEST_F(SurvivalTest, EachCodeIsPlacedOnItsSide) {
       const bool onSide = (p.x == left.x || p.x == right.x) && p.y == left.y;
       const bool inStrip = p.x >= camX - 6 && p.x <= camX + 6 && p.y == right.y;
       switch (where) {
-        case Sides: EXPECT_TRUE(onSide) << p.x; break;
-        case Right: EXPECT_EQ(p.x, right.x); break;
-        case Strip: EXPECT_TRUE(inStrip) << p.x; break;
-        case SidesOrStrip: EXPECT_TRUE(onSide || inStrip) << p.x; break;
+        case Sides:
+          EXPECT_TRUE(onSide) << p.x;
+          break;
+        case Right:
+          EXPECT_EQ(p.x, right.x);
+          break;
+        case Strip:
+          EXPECT_TRUE(inStrip) << p.x;
+          break;
+        case SidesOrStrip:
+          EXPECT_TRUE(onSide || inStrip) << p.x;
+          break;
       }
       EXPECT_EQ(p.z, 0);
       EXPECT_TRUE(w.objInstance->activeSelf());

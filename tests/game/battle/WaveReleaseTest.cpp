@@ -98,8 +98,9 @@ TEST_F(WaveReleaseTest, PlacedEnemiesAreReleasedOneAtATimeAndTheLastOneWins) {
   EXPECT_NEAR(shownAt[0], 0.5f, 2 * kFrame);
   const float gap = shownAt[1] - shownAt[0];
   const float delays[] = {0.2f, 0.45f, 0.3f, 0.35f, 0.4f};
-  EXPECT_TRUE(std::any_of(std::begin(delays), std::end(delays), [&](float d) { return std::abs(gap - d) <= 2 * kFrame; }))
-      << gap;
+  EXPECT_TRUE(std::any_of(std::begin(delays), std::end(delays), [&](float d) {
+    return std::abs(gap - d) <= 2 * kFrame;
+  })) << gap;
   for (int i = 0; i < 60; ++i) step();
   EXPECT_EQ(Shown().size(), 2u) << "two released enemies in play at most";
   EXPECT_FALSE(order[2]->activeSelf());
@@ -167,7 +168,8 @@ TEST_F(WaveReleaseTest, TheSpawnPointFollowsTheSubWavesArea) {
   Start(1, 1);
   game::ManagerWave& w = wave();
   game::ObjRef* lerp[] = {&w.pointSpawnLerp1, &w.pointSpawnLerp2, &w.pointSpawnLerp3, &w.pointSpawnLerp4};
-  game::ObjRef* right[] = {&w.pointSpawnRight1, &w.pointSpawnRight2, &w.pointSpawnRight3, &w.pointSpawnRight4};
+  game::ObjRef* right[] = {&w.pointSpawnRight1, &w.pointSpawnRight2, &w.pointSpawnRight3,
+                           &w.pointSpawnRight4};
   for (int a = 0; a < 4; ++a) {
     *lerp[a] = world.CreateObject("L" + std::to_string(a));
     *right[a] = world.CreateObject("R" + std::to_string(a));

@@ -18,8 +18,8 @@
 
 namespace {
 
-using engine::Time;
 using engine::GameObject;
+using engine::Time;
 using herotest::HeroTest;
 
 const char* const kFamily[] = {"", "taykhong", "kiem", "chuy", "gay", "hammer"};
@@ -68,7 +68,9 @@ class SkillTest : public HeroTest {
     ASSERT_TRUE(hero->isGrounded);
   }
   static int Hits(const game::HeathEnemy* e) { return static_cast<int>((1e6f - e->heathCurent) / 10 + 0.5f); }
-  bool Cooling(int slot) { return (slot == 1 ? controller->objLockTime1 : controller->objLockTime2)->activeSelf(); }
+  bool Cooling(int slot) {
+    return (slot == 1 ? controller->objLockTime1 : controller->objLockTime2)->activeSelf();
+  }
   /// Whether the request left nothing taken.
   void ExpectNothingTaken() {
     EXPECT_FALSE(hero->isSkilling);
@@ -133,18 +135,17 @@ TEST_P(EachSkillTest, RunsItsClipStrikesAndEndsWithTheHeroFree) {
 // Effects that strike once hit once; the lingering ones strike again every 0.3 s of game time for as
 // long as they last (the punch beam 1.2 s, the sword whirl 5 s, the mace quake 1.5 s, the stick
 // whirlwind 1 s, the hammer quake 1.2 s).
-INSTANTIATE_TEST_SUITE_P(
-    TenSkills, EachSkillTest,
-    ::testing::Values(SkillCase{1, 1, "skill_taykhong_1", false, 6, 4, 4, true},
-                      SkillCase{1, 2, "skill_taykhong_2", true, 2, 1, 1, true},
-                      SkillCase{2, 1, "skill_kiem_1", false, 7, 1, 1, false},
-                      SkillCase{2, 2, "skill_kiem_2", false, 1.2f, 16, 17, false},
-                      SkillCase{3, 1, "skill_chuy_1", true, 2.5f, 1, 1, true},
-                      SkillCase{3, 2, "", true, 2, 5, 5, false},
-                      SkillCase{4, 1, "skill_gay_1", true, 4, 1, 1, false},
-                      SkillCase{4, 2, "skill_gay_2", true, 3, 3, 4, false},
-                      SkillCase{5, 1, "skill_hammer_1", true, 3, 1, 1, true},
-                      SkillCase{5, 2, "skill_hammer_2", true, 2, 4, 4, true}));
+INSTANTIATE_TEST_SUITE_P(TenSkills, EachSkillTest,
+                         ::testing::Values(SkillCase{1, 1, "skill_taykhong_1", false, 6, 4, 4, true},
+                                           SkillCase{1, 2, "skill_taykhong_2", true, 2, 1, 1, true},
+                                           SkillCase{2, 1, "skill_kiem_1", false, 7, 1, 1, false},
+                                           SkillCase{2, 2, "skill_kiem_2", false, 1.2f, 16, 17, false},
+                                           SkillCase{3, 1, "skill_chuy_1", true, 2.5f, 1, 1, true},
+                                           SkillCase{3, 2, "", true, 2, 5, 5, false},
+                                           SkillCase{4, 1, "skill_gay_1", true, 4, 1, 1, false},
+                                           SkillCase{4, 2, "skill_gay_2", true, 3, 3, 4, false},
+                                           SkillCase{5, 1, "skill_hammer_1", true, 3, 1, 1, true},
+                                           SkillCase{5, 2, "skill_hammer_2", true, 2, 4, 4, true}));
 
 TEST_F(SkillTest, TheFacingPicksTheSideOfTheStrike) {
   // Facing left, the punch beam, the stick's strikes, the hammer's blow and the sword's slash go left.

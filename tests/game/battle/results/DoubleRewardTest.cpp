@@ -40,7 +40,8 @@ TEST_F(DoubleRewardTest, TheCampaignLockShowsUnlessCoinsWereWonAVideoIsLoadedAnd
   const struct {
     int coins;
     bool loaded, used, locked;
-  } cases[] = {{5, true, false, false}, {0, true, false, true}, {5, false, false, true}, {5, true, true, true}};
+  } cases[] = {
+      {5, true, false, false}, {0, true, false, true}, {5, false, false, true}, {5, true, true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.coins) + " " + std::to_string(c.loaded) + " " + std::to_string(c.used));
     services().ads().SetFill(c.loaded);
