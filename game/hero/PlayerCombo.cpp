@@ -284,9 +284,6 @@ void Player::DisAnimHulk() { SetAnimBool("Fall", false); }
 
 void Player::DisHulk() {
   isJump02 = false;
-  // A fall that cut a jump attack's landing also ends its landing hold, whose own event never came;
-  // otherwise the hero could never attack on the ground again.
-  checkJumpAtk2 = false;
   ActionRelease();
 }
 
