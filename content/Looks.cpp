@@ -4,7 +4,6 @@
 // effects by tag or name; and the probe that tells the view who is dead and who flashes.
 #include "content/Looks.h"
 
-#include <cmath>
 #include <string>
 
 #include "content/Content.h"
@@ -17,21 +16,6 @@
 namespace content {
 
 namespace {
-
-engine::RenderColor Hsv(float hueDegrees, float s, float v) {
-  float h = std::fmod(hueDegrees, 360.f) / 60.f;
-  float c = v * s, x = c * (1 - std::fabs(std::fmod(h, 2.f) - 1)), m = v - c;
-  float r = 0, g = 0, b = 0;
-  switch (static_cast<int>(h)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
-  }
-  return {r + m, g + m, b + m, 1};
-}
 
 bool AnyFlash(const engine::GameObject& o) {
   if (auto* f = o.GetComponent<game::HurtFlashEffect>(); f && f->flashing()) return true;
@@ -51,31 +35,39 @@ engine::FigureStatus Probe(const engine::GameObject& root) {
 }  // namespace
 
 engine::FigureLook EnemyLook(const std::string& tag) {
+  // Per map, the colours of types 1..11 (11: the map-3 boss's minion); neighbours differ in hue or
+  // lightness, map 1 warm, map 2 green, map 3 violet; the mini-boss and the boss stand out.
+  static const engine::RenderColor kColors[3][11] = {
+      {{1, 0.6f, 0.2f, 1}, {0.9f, 0.25f, 0.2f, 1}, {0.95f, 0.85f, 0.25f, 1}, {0.6f, 0.4f, 0.25f, 1},
+       {0.6f, 0.65f, 0.2f, 1}, {0.95f, 0.5f, 0.6f, 1}, {0.6f, 0.15f, 0.2f, 1}, {0.85f, 0.7f, 0.5f, 1},
+       {1, 0.35f, 0.1f, 1}, {0.75f, 0.1f, 0.25f, 1}, {0.8f, 0.5f, 0.3f, 1}},
+      {{0.35f, 0.8f, 0.3f, 1}, {0.2f, 0.7f, 0.65f, 1}, {0.7f, 0.9f, 0.3f, 1}, {0.15f, 0.5f, 0.25f, 1},
+       {0.55f, 0.9f, 0.7f, 1}, {0.45f, 0.55f, 0.25f, 1}, {0.1f, 0.55f, 0.5f, 1}, {0.85f, 0.95f, 0.45f, 1},
+       {0.1f, 0.85f, 0.45f, 1}, {0.1f, 0.4f, 0.15f, 1}, {0.4f, 0.7f, 0.4f, 1}},
+      {{0.6f, 0.4f, 0.9f, 1}, {0.85f, 0.3f, 0.75f, 1}, {0.75f, 0.65f, 0.95f, 1}, {0.5f, 0.2f, 0.5f, 1},
+       {0.9f, 0.5f, 0.9f, 1}, {0.35f, 0.25f, 0.7f, 1}, {0.8f, 0.35f, 0.5f, 1}, {0.65f, 0.55f, 0.7f, 1},
+       {1, 0.3f, 0.6f, 1}, {0.4f, 0.1f, 0.55f, 1}, {0.7f, 0.6f, 0.85f, 1}}};
   engine::FigureLook look;
   static const std::string prefix = "Enemy";
   if (tag.size() < prefix.size() + 2 || tag.compare(0, prefix.size(), prefix) != 0) return look;
   char group = tag[prefix.size()];
+  int map = group == 'A' ? 0 : group == 'C' ? 1 : group == 'E' ? 2 : -1;
   int type = 0;
   try {
     type = std::stoi(tag.substr(prefix.size() + 1));
   } catch (const std::exception&) {
     return look;
   }
-  // Each map a hue band, each type a step in it; alternate types darker so neighbours differ.
-  float start = group == 'A' ? -10.f : group == 'C' ? 75.f : 255.f;
-  float hue = start + 9.f * static_cast<float>((type * 5) % 11);
-  float value = type % 2 ? 0.9f : 0.72f;
-  look.color = Hsv(hue < 0 ? hue + 360 : hue, 0.68f, value);
+  if (map < 0 || type < 1 || type > 11) return look;
+  look.color = kColors[map][type - 1];
   if (type == 9) {
-    look.sizeClass = 1.3f;
+    look.sizeClass = 1.35f;
     look.rank = 1;
-    look.color = Hsv(start + 20, 0.8f, 0.95f);
   } else if (type == 10) {
-    look.sizeClass = 1.6f;
+    look.sizeClass = 1.75f;
     look.rank = 2;
-    look.color = Hsv(start + 40, 0.85f, 0.8f);
   } else if (type == 11) {
-    look.sizeClass = 0.8f;  // the map-3 boss's minion
+    look.sizeClass = 0.8f;
   }
   return look;
 }

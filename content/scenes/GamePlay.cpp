@@ -313,7 +313,9 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   // band of the screen is the HUD's; the fighters stand in the lower third, the controls under them.
   GameObject* hud = Rect(w, root, "HUD", {0, 0}, {1280, 720});
   hudOut = hud;
-  Image(w, hud, "HeroPlate", {-455, 300}, {350, 100}, uistyle::kPlate)->raycastTarget = false;
+  engine::UIImage* plate = Image(w, hud, "HeroPlate", {-455, 300}, {350, 100}, uistyle::kPlate);
+  plate->raycastTarget = false;
+  plate->SetSprite("ui_panel");
   Image(w, hud, "LevelBadge", {-590, 300}, {64, 64}, uistyle::kAccent)->raycastTarget = false;
   canvas->textLevel_Hero = Label(w, hud, "textLevel_Hero", {-590, 300}, {64, 64}, "1", 30);
   Label(w, hud, "HpCaption", {-530, 322}, {40, 24}, "HP", 16);
@@ -324,7 +326,9 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   exp->type = engine::UIImage::Type::Filled;
   exp->SetFillAmount(0);
   canvas->amount_Exp = exp;
-  Image(w, hud, "CoinIcon", {-525, 268}, {20, 20}, uistyle::kCoin)->raycastTarget = false;
+  engine::UIImage* coinIcon = Image(w, hud, "CoinIcon", {-525, 268}, {20, 20}, uistyle::kCoin);
+  coinIcon->raycastTarget = false;
+  coinIcon->SetSprite("ui_round_coin");
   canvas->textCoin = Label(w, hud, "textCoin", {-440, 268}, {140, 30}, "0", 22);
 
   // Combo, hidden until the first hit.
@@ -400,7 +404,7 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   pause->onClick.AddPersistentListener(*canvas, "Btn_Pause");
   canvas->btnPause = &pause->gameObject();
   GameObject* pausePanel = &Image(w, root, "objPause", {0, 0}, {1280, 720}, uistyle::kDim)->gameObject();
-  Image(w, pausePanel, "Frame", {0, 0}, {460, 380}, uistyle::kPanel);
+  Image(w, pausePanel, "Frame", {0, 0}, {460, 380}, uistyle::kPanel)->SetSprite("ui_panel");
   Image(w, pausePanel, "TitleBand", {0, 150}, {460, 80}, uistyle::kTitleBand);
   Label(w, pausePanel, "Title", {0, 150}, {400, 60}, "PAUSED", 44);
   Button(w, pausePanel, "Btn_Continue", {0, 40}, {300, 70}, "CONTINUE")

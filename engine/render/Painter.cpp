@@ -75,6 +75,17 @@ void Painter::Ellipse(Vec2 c, float rx, float ry, Rgba color) {
 
 void Painter::Circle(Vec2 c, float r, Rgba color) { Ellipse(c, r, r, color); }
 
+void Painter::Star(Vec2 c, float r, Rgba color) {
+  // A fan from the centre: each wedge between two neighbouring corners is convex.
+  std::vector<Vec2> pts{c};
+  for (int i = 0; i <= 10; ++i) {
+    float a = Mathf::PI / 2 + Mathf::PI * i / 5;
+    float rad = i % 2 ? r * 0.45f : r;
+    pts.push_back({c.x + rad * std::cos(a), c.y - rad * std::sin(a)});
+  }
+  Polygon(pts, color);
+}
+
 void Painter::CircleOutline(Vec2 c, float r, float width, Rgba color) {
   Sector(c, std::max(0.f, r - width / 2), r + width / 2, 0, 2 * Mathf::PI, color);
 }
@@ -99,6 +110,14 @@ void Painter::Rect(float x, float y, float w, float h, Rgba color) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_FRect r{x, y, w, h};
   SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Painter::Gradient(float x, float y, float w, float h, Rgba top, Rgba bottom) {
+  if (w <= 0 || h <= 0) return;
+  int bands = std::clamp(static_cast<int>(h / 12), 1, 32);
+  float bh = h / bands;
+  for (int i = 0; i < bands; ++i)
+    Rect(x, std::floor(y + i * bh), w, std::ceil(bh) + 1, top.Mix(bottom, (i + 0.5f) / bands));
 }
 
 void Painter::RoundRect(float x, float y, float w, float h, float radius, Rgba color) {

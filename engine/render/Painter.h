@@ -38,10 +38,14 @@ class Painter {
   /// A polygon with one colour per vertex.
   void Polygon(const std::vector<Vec2>& convex, const std::vector<Rgba>& colors);
   void Circle(Vec2 center, float radius, Rgba color);
+  /// A five-pointed star, point up.
+  void Star(Vec2 center, float radius, Rgba color);
   void Ellipse(Vec2 center, float rx, float ry, Rgba color);
   void CircleOutline(Vec2 center, float radius, float width, Rgba color);
   void Line(Vec2 a, Vec2 b, float width, Rgba color, bool roundEnds = true);
   void Rect(float x, float y, float w, float h, Rgba color);
+  /// A rectangle shaded from `top` to `bottom` in horizontal bands (cheap on every renderer).
+  void Gradient(float x, float y, float w, float h, Rgba top, Rgba bottom);
   void RoundRect(float x, float y, float w, float h, float radius, Rgba color);
   void RectOutline(float x, float y, float w, float h, float width, Rgba color);
   void RoundRectOutline(float x, float y, float w, float h, float radius, float width, Rgba color);

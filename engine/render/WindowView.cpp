@@ -78,6 +78,7 @@ struct WindowView::Impl {
   float fit = 1;  // window pixels per design pixel
   bool debug = false;
   float now = 0;
+  int viewWidth = 1280;
   uint64_t drawn = 0;
 
   struct FigureMemory {
@@ -103,6 +104,7 @@ struct WindowView::Impl {
     const Renderer* renderer = nullptr;
     const Text* text = nullptr;
     float liftTo = -1e9f;  // a bar inside a figure sits above the figure's drawn head
+    float minWidth = 0;    // and is at least as wide as the figure
   };
   std::vector<Item> items;
   std::vector<FigureSketch> sketches;
@@ -121,7 +123,7 @@ struct WindowView::Impl {
 
   // ---------------- collecting ----------------
 
-  void Collect(const GameObject& o, float figureTop, int& seq) {
+  void Collect(const GameObject& o, float figureTop, float figureWidth, int& seq) {
     if (!o.activeInHierarchy()) return;
     if (const FigureLook* look = FigureLooks::Find(o.tag)) {
       FigureSketch s = SketchFigure(o, *look);
@@ -129,6 +131,7 @@ struct WindowView::Impl {
       int rank = body ? Renderer::SortingLayerRank(body->sortingLayerName) : 1;
       items.push_back({Item::Kind::Figure, std::max(rank, 2), look->hero ? 1 : 0, seq++, &o});
       figureTop = s.feet.y + s.height;
+      figureWidth = s.width;
       if (look->hero) heroFeet = s.feet, heroKnown = true;
       bodies.insert(s.body);
       sketches.push_back(std::move(s));
@@ -136,7 +139,7 @@ struct WindowView::Impl {
     if (const Renderer* r = o.GetComponent<Renderer>(); r && r->isActiveAndEnabled()) {
       if (!bodies.count(&o)) {
         Item it{Item::Kind::Renderer, Renderer::SortingLayerRank(r->sortingLayerName), r->sortingOrder, seq++, &o, r};
-        if (o.GetComponent<UIImage>()) it.rank = 3, it.liftTo = figureTop;
+        if (o.GetComponent<UIImage>()) it.rank = 3, it.liftTo = figureTop, it.minWidth = figureWidth * 1.3f;
         if (o.CompareTag("Ground")) {
           Vec2 mn, mx;
           r->Bounds(&mn, &mx);
@@ -147,16 +150,14 @@ struct WindowView::Impl {
     }
     if (const Text* t = o.GetComponent<Text>(); t && t->isActiveAndEnabled() && !Canvas::RootOf(o))
       items.push_back({Item::Kind::Text, 4, 0, seq++, &o, nullptr, t});
-    for (size_t i = 0; i < o.children().size(); ++i) Collect(*o.children()[i], figureTop, seq);
+    for (size_t i = 0; i < o.children().size(); ++i) Collect(*o.children()[i], figureTop, figureWidth, seq);
   }
 
   // ---------------- the world ----------------
 
   void DrawBackdrop(int w, int h) {
     // Sky: darker at the top.
-    paint.Polygon({{0, 0}, {float(w), 0}, {float(w), float(h)}, {0, float(h)}},
-                  std::vector<Rgba>{{0.07f, 0.08f, 0.13f, 1}, {0.07f, 0.08f, 0.13f, 1}, {0.16f, 0.18f, 0.25f, 1},
-                                    {0.16f, 0.18f, 0.25f, 1}});
+    paint.Gradient(0, 0, float(w), float(h), {0.07f, 0.08f, 0.13f, 1}, {0.16f, 0.18f, 0.25f, 1});
   }
 
   void DrawGround(const Renderer& r, int w, int h) {
@@ -167,8 +168,7 @@ struct WindowView::Impl {
     float left = std::max(0.f, a.x), right = std::min(float(w), b.x);
     Rgba c = Of(r.color);
     // The floor runs to the bottom of the window: the pad and the buttons stand on it.
-    paint.Polygon({{left, top}, {right, top}, {right, float(h)}, {left, float(h)}},
-                  std::vector<Rgba>{c.Scaled(1.05f), c.Scaled(1.05f), c.Scaled(0.45f), c.Scaled(0.45f)});
+    paint.Gradient(left, top, right - left, float(h) - top, c.Scaled(1.05f), c.Scaled(0.45f));
     paint.Rect(left, top - 2, right - left, 4, c.Mix(kWhite, 0.35f));
     // Marks every two units so a walk reads as movement.
     float x0 = std::floor(frame.WindowToWorld({left, 0}).x / 2) * 2;
@@ -185,23 +185,22 @@ struct WindowView::Impl {
     r.Bounds(&mn, &mx);
     Vec2 a = W({mn.x, mx.y}), b = W({mx.x, mn.y});
     Rgba c = Of(r.color);
-    paint.Polygon({{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}},
-                  std::vector<Rgba>{c.Scaled(0.7f), c.Scaled(0.7f), c.Scaled(1.25f), c.Scaled(1.25f)});
-    // Hills along the lower part, moved by the strip's scroll so walking shows.
+    float x0 = std::max(a.x, 0.f), x1 = std::min(b.x, float(viewWidth));
+    if (x1 <= x0) return;
+    paint.Gradient(x0, a.y, x1 - x0, b.y - a.y, c.Scaled(0.7f), c.Scaled(1.25f));
+    // Hills along the lower part, in columns, moved by the strip's scroll so walking shows.
     float width = b.x - a.x, height = b.y - a.y;
     if (width <= 0 || height <= 0) return;
     float base = a.y + height * 0.62f;
     float shift = r.textureOffset.x * width;
     float period = height * 0.9f;
-    std::vector<Vec2> hill;
-    float start = std::max(a.x, 0.f) - period;
-    for (float x = start; x <= std::min(b.x, start + 4000); x += period / 12) {
+    Rgba hillC = c.Scaled(1.45f).WithAlpha(0.5f);
+    const float step = 3;
+    for (float x = x0; x < x1; x += step) {
       float u = (x + shift) / period * 2 * Mathf::PI;
       float y = base - height * (0.05f + 0.04f * std::sin(u) + 0.02f * std::sin(2.3f * u + 1));
-      hill.push_back({x, y});
+      paint.Rect(x, y, step, b.y - y, hillC);
     }
-    for (size_t i = 0; i + 1 < hill.size(); ++i)
-      paint.Polygon({hill[i], hill[i + 1], {hill[i + 1].x, b.y}, {hill[i].x, b.y}}, c.Scaled(1.45f).WithAlpha(0.5f));
   }
 
   void DrawShape(const Item& it, ShapeKind kind) {
@@ -280,8 +279,12 @@ struct WindowView::Impl {
     r.Bounds(&mn, &mx);
     float lift = it.liftTo + 0.3f - mn.y;
     if (lift > 0) mn.y += lift, mx.y += lift;
+    if (mx.x - mn.x < it.minWidth) {
+      float grow = (it.minWidth - (mx.x - mn.x)) / 2;
+      mn.x -= grow, mx.x += grow;
+    }
     Vec2 a = W({mn.x, mx.y});
-    float w = Px(mx.x - mn.x), h = std::max(6.f, Px(mx.y - mn.y));
+    float w = std::max(40.f * fit, Px(mx.x - mn.x)), h = std::max(7.f * fit, Px(mx.y - mn.y));
     float f = image && image->type == UIImage::Type::Filled ? image->fillAmount() : 1;
     Rgba fill = f > 0.5f ? Rgba{0.35f, 0.85f, 0.3f, 1} : f > 0.25f ? Rgba{0.95f, 0.75f, 0.2f, 1} : Rgba{0.95f, 0.25f, 0.2f, 1};
     paint.Rect(a.x - 2, a.y - 2, w + 4, h + 4, kInk.WithAlpha(0.9f));
@@ -426,7 +429,7 @@ struct WindowView::Impl {
 
     // Colours: the look's, lighter head, darker far limbs; the hurt flash turns them pale.
     Rgba base = Of(f.look->color);
-    if (f.status.flashing) base = base.Mix({1, 1, 1, 1}, 0.75f);
+    if (f.status.flashing) base = base.Mix({1, 0.97f, 0.9f, 1}, 0.8f);
     Rgba nearC = base, farC = base.Scaled(0.62f), headC = base.Mix(kWhite, 0.25f);
     Rgba ink = kInk;
     for (Rgba* c : {&nearC, &farC, &headC, &ink}) c->a *= alpha;
@@ -483,7 +486,6 @@ struct WindowView::Impl {
     paint.Circle(eye, std::max(1.5f, headR * 0.22f), Rgba{1, 1, 1, alpha});
     paint.Circle(eye + Rotate({fx * headR * 0.08f, 0}, -angle), std::max(1.f, headR * 0.11f), ink);
     DrawMarks(f, wHead, headR, fx, angle, alpha, ink);
-    if (f.status.flashing) paint.CircleOutline(wChest, px * 0.32f, std::max(2.f, px * 0.03f), {1, 1, 1, 0.7f});
   }
 
   void DrawWeapon(Weapon weapon, Vec2 elbow, Vec2 hand, float px, float alpha, float out) {
@@ -607,7 +609,7 @@ struct WindowView::Impl {
     heroKnown = false;
     groundTop = -1e9f;
     int seq = 0;
-    for (size_t i = 0; i < world.roots().size(); ++i) Collect(*world.roots()[i], -1e9f, seq);
+    for (size_t i = 0; i < world.roots().size(); ++i) Collect(*world.roots()[i], -1e9f, 0, seq);
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
       if (a.rank != b.rank) return a.rank < b.rank;
       if (a.order != b.order) return a.order < b.order;
@@ -712,6 +714,20 @@ struct WindowView::Impl {
                           kWhite.WithAlpha(on ? 0.08f : 0.03f));
           paint.RoundRectOutline(r.x, r.y, r.width, r.height, rad, std::max(1.f, 1.5f * s),
                                  on ? Rgba{0.75f, 0.82f, 0.95f, 0.9f} : Rgba{0.45f, 0.47f, 0.52f, 0.7f});
+        } else if (e.image->spriteName() == "ui_panel") {
+          // A panel or a group frame: rounded, with a faint rim.
+          float rad = std::min({r.width, r.height, 400.f}) * 0.06f;
+          paint.RoundRect(r.x, r.y, r.width, r.height, rad, c);
+          paint.RoundRectOutline(r.x, r.y, r.width, r.height, rad, std::max(1.f, 1.5f * s), kWhite.WithAlpha(0.12f * c.a));
+        } else if (e.image->spriteName() == "ui_star" || e.image->spriteName() == "ui_stars") {
+          // Stars: one in the rectangle, or a row of them across it.
+          int count = e.image->spriteName() == "ui_star" ? 1 : std::max(1, int(std::lround(r.width / (r.height * 1.5f))));
+          float cell = r.width / count, rad = std::min(cell, r.height) / 2;
+          for (int k = 0; k < count; ++k) {
+            Vec2 mid{r.x + cell * (k + 0.5f), r.y + r.height / 2};
+            paint.Star(mid, rad + 1.5f * s, kInk.WithAlpha(c.a));
+            paint.Star(mid, rad, c);
+          }
         } else if (e.image->spriteName().substr(0, 8) == "ui_round") {
           // A round piece (the pad and its knob).
           Vec2 mid{r.x + r.width / 2, r.y + r.height / 2};
@@ -875,6 +891,7 @@ void WindowView::Draw(World& world) {
   m.fit = std::min(w / Camera::kDesignWidth, h / Camera::kDesignHeight);
   Camera* cam = Camera::main();
   m.frame = ViewFrame::Of(cam, w, h);
+  m.viewWidth = w;
 
   m.DrawBackdrop(w, h);
   m.DrawWorld(world, w, h);
