@@ -3,11 +3,13 @@
 // the start screen, the main panels, the campaign map with its sixty level buttons, and the overlays.
 // Child order matters where the menu reaches children by index (the level buttons, the notices); the
 // menu manager's structure check names anything missing when the scene loads.
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "content/Content.h"
 #include "content/scenes/GamePlay.h"
+#include "content/scenes/MenuHeroScreens.h"
 #include "content/scenes/UiStyle.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
@@ -19,8 +21,6 @@
 #include "game/menu/ManagerCard.h"
 #include "game/menu/ManagerMenu.h"
 #include "game/menu/ManagerMenuController.h"
-#include "game/menu/ManagerTreeSkill.h"
-#include "game/menu/ManagerUpgrade.h"
 #include "game/menu/ManagerWheel.h"
 #include "game/menu/ScrollSnapRect.h"
 #include "game/menu/Tutorial.h"
@@ -159,6 +159,7 @@ class MenuBuilder {
 
   World& w_;
   ManagerMenu* menu_ = nullptr;
+  std::unique_ptr<MenuHeroScreens> screens_;
 };
 
 void MenuBuilder::Facades() {
@@ -209,20 +210,20 @@ void MenuBuilder::StartPanel(GameObject* canvas) {
   menu_->slideImage = bar->GetComponent<engine::UIImage>();
   menu_->slideImage->type = engine::UIImage::Type::Filled;
   CurrencyRow(start, 0, "Start");
-  Label(start, "Title", {0, 200}, {600, 80}, "BRAWLER", 60);
+  Label(start, "Title", {0, 224}, {600, 70}, "BRAWLER", 56);
 
   // Play: the three modes, the campaign the main one.
-  Image(start, "PlayGroup", {0, 60}, {1040, 170}, uistyle::kGroup)->GetComponent<engine::UIImage>()->SetSprite("ui_panel");
-  Label(start, "PlayCaption", {-440, 126}, {140, 24}, "PLAY", 16)->color = uistyle::kCaption;
-  menu_->btnCampain = Button(start, "btnCampain", {0, 50}, {320, 100}, "CAMPAIGN");
+  Image(start, "PlayGroup", {0, 40}, {1040, 170}, uistyle::kGroup)->GetComponent<engine::UIImage>()->SetSprite("ui_panel");
+  Label(start, "PlayCaption", {-440, 106}, {140, 24}, "PLAY", 16)->color = uistyle::kCaption;
+  menu_->btnCampain = Button(start, "btnCampain", {0, 30}, {320, 100}, "CAMPAIGN");
   menu_->btnCampain->GetComponent<engine::UIImage>()->color = uistyle::kPrimary;
   engine::Button* survival =
-      MenuButton(start, "btnSurvival", {-350, 50}, {260, 90}, "SURVIVAL", "BtnShowSurvival");
+      MenuButton(start, "btnSurvival", {-350, 30}, {260, 90}, "SURVIVAL", "BtnShowSurvival");
   menu_->lockSurvival =
       Image(&survival->gameObject(), "lockSurvival", {0, 0}, {260, 90}, Color{0, 0, 0, 0.55f});
   menu_->allAnim = Image(&survival->gameObject(), "allAnim", {0, 50}, {200, 16}, Color{1, 0.8f, 0.2f, 0.8f});
   menu_->allAnim->AddComponent<engine::Canvas>();
-  engine::Button* pvp = MenuButton(start, "btnPvP", {350, 50}, {260, 90}, "PVP", "BtnStart_PVP");
+  engine::Button* pvp = MenuButton(start, "btnPvP", {350, 30}, {260, 90}, "PVP", "BtnStart_PVP");
   menu_->lockPVP = Image(&pvp->gameObject(), "lockPVP", {0, 0}, {260, 90}, Color{0, 0, 0, 0.55f});
   menu_->allAnimPvP = Image(&pvp->gameObject(), "allAnimPvP", {0, 50}, {200, 16}, Color{1, 0.8f, 0.2f, 0.8f});
   menu_->allAnimPvP->AddComponent<engine::Canvas>();
@@ -232,13 +233,13 @@ void MenuBuilder::StartPanel(GameObject* canvas) {
   const char* groupNames[3] = {"HeroGroup", "DailyGroup", "MoreGroup"};
   const char* groupCaptions[3] = {"HERO", "DAILY", "MORE"};
   for (int g = 0; g < 3; ++g) {
-    Image(start, groupNames[g], {groupX[g], -190}, {390, 210}, uistyle::kGroup)
+    Image(start, groupNames[g], {groupX[g], -160}, {390, 190}, uistyle::kGroup)
         ->GetComponent<engine::UIImage>()
         ->SetSprite("ui_panel");
-    Label(start, std::string(groupNames[g]) + "Caption", {groupX[g] - 130, -104}, {120, 24}, groupCaptions[g], 16)
+    Label(start, std::string(groupNames[g]) + "Caption", {groupX[g] - 130, -79}, {120, 24}, groupCaptions[g], 16)
         ->color = uistyle::kCaption;
   }
-  auto at = [&](int g, int k) { return Vec2{groupX[g] + (k % 2 ? 92.f : -92.f), k < 2 ? -150.f : -230.f}; };
+  auto at = [&](int g, int k) { return Vec2{groupX[g] + (k % 2 ? 92.f : -92.f), k < 2 ? -122.f : -200.f}; };
   const Vec2 size{170, 64};
   menu_->btnUpgrade = Button(start, "btnUpgrade", at(0, 0), size, "UPGRADE");
   menu_->btnInventory = Button(start, "btnInventory", at(0, 1), size, "HERO");
@@ -250,6 +251,9 @@ void MenuBuilder::StartPanel(GameObject* canvas) {
   menu_->btnFaceBook = Button(start, "btnFaceBook", at(2, 0), size, "SOCIAL");
   MenuButton(start, "btnLeaderboard", at(2, 1), size, "RANKS", "LearderBroad");
   menu_->btn_Option = Button(start, "btn_Option", at(2, 2), size, "OPTIONS");
+  // The hero's power and statistics, in their strip along the bottom.
+  Image(start, "StatsGroup", {0, -297}, {1240, 62}, uistyle::kGroup)->GetComponent<engine::UIImage>()->SetSprite("ui_panel");
+  screens_->StartStats(start);
 
   menu_->timeX2_Coin = &Label(start, "timeX2_Coin", {560, 220}, {120, 30}, "00:00")->gameObject();
   menu_->obj_X2_Coin = &Label(start, "obj_X2_Coin", {460, 220}, {80, 30}, "x2 coin")->gameObject();
@@ -363,17 +367,11 @@ void MenuBuilder::OtherPanels(GameObject* canvas) {
   menu_->slideImage_Upgrade->type = engine::UIImage::Type::Filled;
   menu_->btnHero = Button(upgrade, "btnHero", {-300, 160}, {180, 60}, "HERO");
   menu_->btnSkill = Button(upgrade, "btnSkill", {-100, 160}, {180, 60}, "SKILLS");
-  menu_->btnEquip = Button(upgrade, "btnEquip", {100, 160}, {180, 60}, "EQUIP");
-  menu_->btnWeapon = Button(upgrade, "btnWeapon", {300, 160}, {180, 60}, "WEAPONS");
-  menu_->heroPanel = &Label(upgrade, "heroPanel", {0, -60}, {900, 300}, "Hero upgrades")->gameObject();
-  menu_->heroPanel->AddComponent<game::ManagerUpgrade>();
-  menu_->skillPanel = &Label(upgrade, "skillPanel", {0, -60}, {900, 300}, "Skill tree")->gameObject();
-  menu_->managerTreeSkill = menu_->skillPanel->AddComponent<game::ManagerTreeSkill>();
-  menu_->equipPanel = &Label(upgrade, "equipPanel", {0, -60}, {900, 300}, "Equipment")->gameObject();
-  menu_->weaponPanel = &Label(upgrade, "weaponPanel", {0, -60}, {900, 300}, "Weapons")->gameObject();
-  for (const game::ObjRef* t : {&menu_->skillPanel, &menu_->equipPanel, &menu_->weaponPanel})
-    (*t)->SetActive(false);
+  menu_->btnEquip = Button(upgrade, "btnEquip", {100, 160}, {180, 60}, "ACCESSORY SMITH");
+  menu_->btnWeapon = Button(upgrade, "btnWeapon", {300, 160}, {180, 60}, "WEAPON SMITH");
+  screens_->UpgradeTabs(upgrade);
   menu_->btnUpgrade_Back = Button(upgrade, "btnUpgrade_Back", {-560, 320}, {120, 50}, "BACK");
+  screens_->SmithOverlay(upgrade);
 
   GameObject* inventory = Panel(canvas, "inventoryPanel", false);
   menu_->inventoryPanel = inventory;
@@ -384,6 +382,7 @@ void MenuBuilder::OtherPanels(GameObject* canvas) {
   bar = Image(inventory, "slideImage_Inventory", {-480, 210}, {240, 14}, Color{0.3f, 0.8f, 0.3f, 1});
   menu_->slideImage_Inventory = bar->GetComponent<engine::UIImage>();
   menu_->slideImage_Inventory->type = engine::UIImage::Type::Filled;
+  screens_->Inventory(inventory);
   menu_->btnInventory_Back = Button(inventory, "btnInventory_Back", {-560, 320}, {120, 50}, "BACK");
 
   GameObject* shop = Panel(canvas, "shopPanel", false);
@@ -547,6 +546,8 @@ void MenuBuilder::Build() {
   menu_->info_Tree_Skill = data.info_Tree_Skill;
   menu_->dCoinMission = data.dCoinMission;
   menu_->dInfoComplete = data.dInfoComplete;
+  screens_ = std::make_unique<MenuHeroScreens>(w_, *menu_);
+  screens_->Managers();
 
   GameObject* canvas = w_.CreateObject("MenuCanvas");
   canvas->AddComponent<engine::Canvas>();
