@@ -105,9 +105,11 @@ struct WindowView::Impl {
     const Text* text = nullptr;
     float liftTo = -1e9f;  // a bar inside a figure sits above the figure's drawn head
     float minWidth = 0;    // and is at least as wide as the figure
+    const FigureLook* owner = nullptr;  // the figure it belongs to
   };
   std::vector<Item> items;
   std::vector<FigureSketch> sketches;
+  std::vector<Rect> bars;  // the bars drawn this frame, in window pixels
   std::unordered_set<const GameObject*> bodies;
   Vec2 heroFeet;
   bool heroKnown = false;
@@ -123,7 +125,7 @@ struct WindowView::Impl {
 
   // ---------------- collecting ----------------
 
-  void Collect(const GameObject& o, float figureTop, float figureWidth, int& seq) {
+  void Collect(const GameObject& o, float figureTop, float figureWidth, const FigureLook* owner, int& seq) {
     if (!o.activeInHierarchy()) return;
     if (const FigureLook* look = FigureLooks::Find(o.tag)) {
       FigureSketch s = SketchFigure(o, *look);
@@ -132,6 +134,7 @@ struct WindowView::Impl {
       items.push_back({Item::Kind::Figure, std::max(rank, 2), look->hero ? 1 : 0, seq++, &o});
       figureTop = s.feet.y + s.height;
       figureWidth = s.width;
+      owner = look;
       if (look->hero) heroFeet = s.feet, heroKnown = true;
       bodies.insert(s.body);
       sketches.push_back(std::move(s));
@@ -139,7 +142,7 @@ struct WindowView::Impl {
     if (const Renderer* r = o.GetComponent<Renderer>(); r && r->isActiveAndEnabled()) {
       if (!bodies.count(&o)) {
         Item it{Item::Kind::Renderer, Renderer::SortingLayerRank(r->sortingLayerName), r->sortingOrder, seq++, &o, r};
-        if (o.GetComponent<UIImage>()) it.rank = 3, it.liftTo = figureTop, it.minWidth = figureWidth * 1.3f;
+        if (o.GetComponent<UIImage>()) it.rank = 3, it.liftTo = figureTop, it.minWidth = figureWidth * 1.3f, it.owner = owner;
         if (o.CompareTag("Ground")) {
           Vec2 mn, mx;
           r->Bounds(&mn, &mx);
@@ -150,7 +153,7 @@ struct WindowView::Impl {
     }
     if (const Text* t = o.GetComponent<Text>(); t && t->isActiveAndEnabled() && !Canvas::RootOf(o))
       items.push_back({Item::Kind::Text, 4, 0, seq++, &o, nullptr, t});
-    for (size_t i = 0; i < o.children().size(); ++i) Collect(*o.children()[i], figureTop, figureWidth, seq);
+    for (size_t i = 0; i < o.children().size(); ++i) Collect(*o.children()[i], figureTop, figureWidth, owner, seq);
   }
 
   // ---------------- the world ----------------
@@ -285,12 +288,27 @@ struct WindowView::Impl {
     }
     Vec2 a = W({mn.x, mx.y});
     float w = std::max(40.f * fit, Px(mx.x - mn.x)), h = std::max(7.f * fit, Px(mx.y - mn.y));
+    // Fighters that stand together keep one bar each: a bar that would cover another goes above it.
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const Rect& b : bars)
+        if (a.x < b.x + b.width && b.x < a.x + w && a.y < b.y + b.height + 3 && b.y < a.y + h + 3) {
+          a.y = b.y - h - 4;
+          moved = true;
+        }
+    }
+    bars.push_back({a.x, a.y, w, h});
     float f = image && image->type == UIImage::Type::Filled ? image->fillAmount() : 1;
     Rgba fill = f > 0.5f ? Rgba{0.35f, 0.85f, 0.3f, 1} : f > 0.25f ? Rgba{0.95f, 0.75f, 0.2f, 1} : Rgba{0.95f, 0.25f, 0.2f, 1};
     paint.Rect(a.x - 2, a.y - 2, w + 4, h + 4, kInk.WithAlpha(0.9f));
     paint.Rect(a.x, a.y, w, h, {0.25f, 0.08f, 0.08f, 1});
     paint.Rect(a.x, a.y, w * f, h, fill);
     paint.Rect(a.x, a.y, w * f, h * 0.35f, fill.Mix(kWhite, 0.35f));
+    // A chip of the fighter's colour says whose bar it is.
+    if (it.owner) {
+      paint.Rect(a.x - h - 5, a.y - 2, h + 4, h + 4, kInk.WithAlpha(0.9f));
+      paint.Rect(a.x - h - 3, a.y, h, h, Of(it.owner->color));
+    }
   }
 
   void DrawWorldText(const Item& it) {
@@ -606,10 +624,11 @@ struct WindowView::Impl {
     items.clear();
     sketches.clear();
     bodies.clear();
+    bars.clear();
     heroKnown = false;
     groundTop = -1e9f;
     int seq = 0;
-    for (size_t i = 0; i < world.roots().size(); ++i) Collect(*world.roots()[i], -1e9f, 0, seq);
+    for (size_t i = 0; i < world.roots().size(); ++i) Collect(*world.roots()[i], -1e9f, 0, nullptr, seq);
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
       if (a.rank != b.rank) return a.rank < b.rank;
       if (a.order != b.order) return a.order < b.order;
