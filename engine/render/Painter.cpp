@@ -17,10 +17,14 @@ int Segments(float radius) { return std::clamp(static_cast<int>(radius * 0.6f) +
 
 SDL_Color Rgba::Sdl() const { return {Byte(r), Byte(g), Byte(b), Byte(a)}; }
 
-Painter::~Painter() {
+Painter::~Painter() { Release(); }
+
+void Painter::Release() {
   for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
+  texts_.clear();
   for (auto& [k, f] : fonts_)
     if (f) TTF_CloseFont(f);
+  fonts_.clear();
   if (TTF_WasInit()) TTF_Quit();
 }
 

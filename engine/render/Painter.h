@@ -28,6 +28,8 @@ struct Rgba {
 class Painter {
  public:
   ~Painter();
+  /// Frees the cached texts and the fonts; call before the renderer goes.
+  void Release();
   /// Takes the renderer (not owned) and finds the font.
   void Attach(SDL_Renderer* renderer);
   SDL_Renderer* renderer() const { return renderer_; }

@@ -116,6 +116,7 @@ struct WindowView::Impl {
   float groundTop = -1e9f;
 
   ~Impl() {
+    paint.Release();  // its textures belong to the renderer
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
   }
