@@ -65,7 +65,8 @@ game::TimeCountDown* Countdown(World& w, GameObject* cover, const std::string& n
 }
 
 /// A popup in the middle of the screen, hidden, with its title.
-GameObject* Popup(World& w, GameObject* parent, const std::string& name, Vec2 size, const std::string& title) {
+GameObject* Popup(World& w, GameObject* parent, const std::string& name, Vec2 size,
+                  const std::string& title) {
   GameObject* popup = &ui::Image(w, parent, name, {0, 0}, size, kPopup)->gameObject();
   ui::Label(w, popup, "Title", {0, size.y / 2 - 40}, {size.x, 40}, title, 28);
   popup->SetActive(false);
@@ -85,7 +86,8 @@ void MenuEconomyScreens::Shop(GameObject* shopPanel) {
   shop_ = shopPanel->AddComponent<game::ManagerShop>();
   game::ManagerShop& s = *shop_;
   if (menu_.heroPanel) s.managerUpgrade = menu_.heroPanel->GetComponent<game::ManagerUpgrade>();
-  for (int n = 1; n <= 5; ++n) s.item[n - 1] = engine::Sprite::Register("shop_set" + std::to_string(n), {110, 110});
+  for (int n = 1; n <= 5; ++n)
+    s.item[n - 1] = engine::Sprite::Register("shop_set" + std::to_string(n), {110, 110});
   for (int n = 1; n <= 6; ++n)
     s.stamina[n - 1] = engine::Sprite::Register("shop_stamina" + std::to_string(n), {110, 110});
   s.coin_Shop = engine::Sprite::Register("shop_coins", {110, 110});
@@ -120,7 +122,8 @@ void MenuEconomyScreens::ItemTab(GameObject* tab) {
     std::string k = std::to_string(n);
     Picture(w_, tab, "set" + k, {x, 90}, {160, 200}, kFrame);
     ui::Label(w_, tab, "setName" + k, {x, 170}, {160, 26}, kSetNames[n - 1], 15);
-    GameObject* picture = Picture(w_, tab, "setPicture" + k, {x, 90}, {110, 110}, Color{0.62f, 0.68f, 0.8f, 1});
+    GameObject* picture =
+        Picture(w_, tab, "setPicture" + k, {x, 90}, {110, 110}, Color{0.62f, 0.68f, 0.8f, 1});
     picture->GetComponent<engine::UIImage>()->SetSprite(s.item[n - 1]);
     s.btn_Item[n - 1] = Button(w_, tab, "btn_Item_" + k, {x, -40}, {160, 56},
                                std::to_string(game::ManagerShop::kItemPrice[n - 1]) + " gems");
@@ -177,7 +180,8 @@ void MenuEconomyScreens::WeaponTab(GameObject* tab) {
                                {-330.f + 220 * (i % 4), 70.f - 150 * (i / 4)}, {200, 130}, kCell);
     GameObject* icon = Picture(w_, cell, "ig", {0, 15}, {70, 70}, Color{0.62f, 0.68f, 0.8f, 1});
     icon->GetComponent<engine::UIImage>()->SetSprite(s.weapon[i]);
-    ui::Label(w_, cell, "name", {0, -38}, {196, 22}, game::WeaponName(kWeaponKind[i][0], kWeaponKind[i][1]) + " Lv 5", 15);
+    ui::Label(w_, cell, "name", {0, -38}, {196, 22},
+              game::WeaponName(kWeaponKind[i][0], kWeaponKind[i][1]) + " Lv 5", 15);
     ui::Label(w_, cell, "chance", {70, 50}, {60, 22}, kWeaponChance[i], 14);
   }
   s.khungXanh = Picture(w_, tab, "khungXanh", {0, 0}, {210, 140}, kHighlight);
@@ -195,8 +199,8 @@ void MenuEconomyScreens::Wheel(GameObject* wheelPanel) {
   m.voCung_Mang = engine::Sprite::Register("prize_revive", {90, 90});
   m.daxanh_Sprite = engine::Sprite::Register("prize_stone_green", {90, 90});
   m.daCam_Sprite = engine::Sprite::Register("prize_stone_blue", {90, 90});
-  const char* faces[14] = {"X2 COINS", "REVIVE",  "1000",  "10 green", "-",  "500 exp", "-",
-                           "5",        "1 gem",   "1 SPIN", "3 gems",   "100", "500",   "10 blue"};
+  const char* faces[14] = {"X2 COINS", "REVIVE", "1000",   "10 green", "-",   "500 exp", "-",
+                           "5",        "1 gem",  "1 SPIN", "3 gems",   "100", "500",     "10 blue"};
   GameObject* boxes = ui::Rect(w_, wheelPanel, "transBox", {0, -12}, {800, 400});
   m.transBox = boxes;
   for (int i = 0; i < 14; ++i) {
@@ -259,17 +263,20 @@ void MenuEconomyScreens::Survival(GameObject* panel) {
   p.txtInfoRules = ui::Label(w_, panel, "txtInfoRules", {0, 182}, {1160, 80}, "", 15);
   const char* bests[4] = {"txtBestStage", "txtTime", "txtBestGold", "txtBestDiamond"};
   game::SurivalPanel::TextRef* fields[4] = {&p.txtBestStage, &p.txtTime, &p.txtBestGold, &p.txtBestDiamond};
-  for (int i = 0; i < 4; ++i) *fields[i] = ui::Label(w_, panel, bests[i], {-450.f + 300 * i, 118}, {280, 32}, "", 22);
-  ui::Label(w_, panel, "milestonesCaption", {0, 84}, {800, 22}, "MILESTONE REWARDS: reach the waves in a run, claim here",
-            15);
+  for (int i = 0; i < 4; ++i)
+    *fields[i] = ui::Label(w_, panel, bests[i], {-450.f + 300 * i, 118}, {280, 32}, "", 22);
+  ui::Label(w_, panel, "milestonesCaption", {0, 84}, {800, 22},
+            "MILESTONE REWARDS: reach the waves in a run, claim here", 15);
   for (int i = 0; i < 20; ++i) {
     float x = -540.f + 120 * (i % 10);
     float y = 36.f - 86 * (i / 10);
-    engine::Button* b = Button(w_, panel, "btnClaimSurvival" + std::to_string(i + 1), {x, y}, {112, 70}, "CLAIM", 16);
+    engine::Button* b =
+        Button(w_, panel, "btnClaimSurvival" + std::to_string(i + 1), {x, y}, {112, 70}, "CLAIM", 16);
     b->gameObject().children()[0]->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -14});
     const auto& row = p.miles_survival.Level[i];
     ui::Label(w_, &b->gameObject(), "Reward", {0, 14}, {110, 36},
-              "stage " + std::to_string(i + 1) + "\n" + std::to_string(static_cast<int>(row.gold)) + " gold", 12);
+              "stage " + std::to_string(i + 1) + "\n" + std::to_string(static_cast<int>(row.gold)) + " gold",
+              12);
     p.btnClaimSurvival.emplace_back(b);
   }
   ui::Label(w_, panel, "boostCaption", {0, -212}, {800, 22}, "BOOSTS for the next survival or PvP fight", 15);
@@ -291,14 +298,17 @@ void MenuEconomyScreens::Ladder(GameObject* panel) {
   auto* v = panel->AddComponent<game::PanelVideo>();
   menu_.panelVideo = v;
   ui::Label(w_, panel, "Title", {0, 270}, {800, 50}, "FIVE VIDEOS A DAY", 40);
-  ui::Label(w_, panel, "Hint", {0, 225}, {900, 26}, "Watch the videos in order; each pays more than the last.", 17);
-  const char* prizes[5] = {"20 stamina\n5 green stones\n80 exp", "20 stamina\n500 coins\n5 blue stones\n120 exp",
-                           "30 stamina\n240 exp", "30 stamina\n1000 coins\n400 exp",
+  ui::Label(w_, panel, "Hint", {0, 225}, {900, 26},
+            "Watch the videos in order; each pays more than the last.", 17);
+  const char* prizes[5] = {"20 stamina\n5 green stones\n80 exp",
+                           "20 stamina\n500 coins\n5 blue stones\n120 exp", "30 stamina\n240 exp",
+                           "30 stamina\n1000 coins\n400 exp",
                            "40 stamina\n5 blue stones\n640 exp\n+ accessory"};
   for (int i = 0; i < 5; ++i) {
     float x = -480.f + 240 * i;
     std::string k = std::to_string(i);
-    engine::Button* step = Button(w_, panel, "btn_" + k, {x, 30}, {200, 260}, "STEP " + std::to_string(i + 1), 22);
+    engine::Button* step =
+        Button(w_, panel, "btn_" + k, {x, 30}, {200, 260}, "STEP " + std::to_string(i + 1), 22);
     GameObject* o = &step->gameObject();
     o->children()[0]->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 105});
     v->btn_Step[i] = step;
@@ -307,7 +317,8 @@ void MenuEconomyScreens::Ladder(GameObject* panel) {
     v->gif_V[i] = &ui::Label(w_, o, "gif_V" + k, {0, -110}, {190, 26}, "> NOW <", 18)->gameObject();
     v->igLock_V[i] = Picture(w_, o, "igLock_V" + k, {0, 0}, {200, 260}, kDone);
     ui::Label(w_, v->igLock_V[i].get(), "Done", {0, 0}, {200, 40}, "DONE", 28);
-    for (GameObject* hidden : {v->choose_V[i].get(), v->gif_V[i].get(), v->igLock_V[i].get()}) hidden->SetActive(false);
+    for (GameObject* hidden : {v->choose_V[i].get(), v->gif_V[i].get(), v->igLock_V[i].get()})
+      hidden->SetActive(false);
     if (i >= 2) {
       game::PanelVideo::TextRef& gems = i == 2 ? v->text_Gem_V3 : i == 3 ? v->text_Gem_V4 : v->text_Gem_V5;
       gems = ui::Label(w_, o, "text_Gem_V" + std::to_string(i + 1), {-30, -62}, {80, 24}, "0", 17);
@@ -317,7 +328,9 @@ void MenuEconomyScreens::Ladder(GameObject* panel) {
       v->ig_Item = ui::Image(w_, o, "ig_Item", {60, 70}, {56, 56}, Color{0.62f, 0.68f, 0.8f, 1});
       v->ig_Item->raycastTarget = false;
     }
-    if (i < 4) v->arrow_V.emplace_back(&ui::Label(w_, panel, "arrow_V" + k, {x + 120, 30}, {40, 40}, ">", 30)->gameObject());
+    if (i < 4)
+      v->arrow_V.emplace_back(
+          &ui::Label(w_, panel, "arrow_V" + k, {x + 120, 30}, {40, 40}, ">", 30)->gameObject());
   }
   v->btn_Claim = Button(w_, panel, "btn_Claim_Video", {0, -200}, {280, 80}, "WATCH", 26);
   v->obj_LockClaim = Cover(w_, panel, "obj_LockClaim", {0, -200}, {280, 80});

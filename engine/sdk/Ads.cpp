@@ -114,18 +114,18 @@ void Interstitial::Load() {
   std::string failure =
       spent_ ? "this interstitial was shown already; make a new one" : services_.ads().LoadFailure(unitId_);
   std::weak_ptr<Interstitial> self = weak_from_this();
-  services_.ads().Send(failure.empty() ? "interstitial loaded" : "interstitial failed", services_.NextLatency(),
-                       [self, failure] {
-    auto ad = self.lock();
-    if (!ad) return;
-    if (!failure.empty()) {
-      Log::Info("ads: interstitial failed to load: " + failure);
-      ad->services_.Fire(ad->onFailedToLoad, failure);
-      return;
-    }
-    ad->loaded_ = true;
-    ad->services_.Fire(ad->onLoaded);
-  });
+  services_.ads().Send(failure.empty() ? "interstitial loaded" : "interstitial failed",
+                       services_.NextLatency(), [self, failure] {
+                         auto ad = self.lock();
+                         if (!ad) return;
+                         if (!failure.empty()) {
+                           Log::Info("ads: interstitial failed to load: " + failure);
+                           ad->services_.Fire(ad->onFailedToLoad, failure);
+                           return;
+                         }
+                         ad->loaded_ = true;
+                         ad->services_.Fire(ad->onLoaded);
+                       });
 }
 
 void Interstitial::Show() {

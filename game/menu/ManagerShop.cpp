@@ -37,8 +37,8 @@ const std::string kNone;
 
 }  // namespace
 
-const std::array<const char*, 8> ManagerShop::kDrawWeapon = {"KiemTrang", "GayLuc", "HammerLuc", "GayTrang",
-                                                             "HammerTrang", "ChuyLuc", "ChuyTrang", "KiemLuc"};
+const std::array<const char*, 8> ManagerShop::kDrawWeapon = {
+    "KiemTrang", "GayLuc", "HammerLuc", "GayTrang", "HammerTrang", "ChuyLuc", "ChuyTrang", "KiemLuc"};
 
 const std::array<std::array<const char*, 4>, 5> ManagerShop::kSetPieces = {{
     {"NhanThuong1", "VongCoThuong1", "KinhThuong1", "DaiLungThuong1"},
@@ -73,7 +73,8 @@ void ManagerShop::OnStart() {
     if (btn_info_Item[n - 1]) btn_info_Item[n - 1]->onClick.SetListener([this, n] { Set_Info_Item(n); });
   }
   for (int row = 0; row < 6; ++row) {
-    if (btn_Stamina[row]) btn_Stamina[row]->onClick.SetListener([this, row] { Buy_Shop_Stamina_Success(row); });
+    if (btn_Stamina[row])
+      btn_Stamina[row]->onClick.SetListener([this, row] { Buy_Shop_Stamina_Success(row); });
     if (btn_Coin[row]) btn_Coin[row]->onClick.SetListener([this, row] { Buy_Shop_Coin_Success(row + 1); });
   }
   if (btn_Draw) btn_Draw->onClick.SetListener([this] { Choose_Weapon(); });
@@ -181,7 +182,8 @@ void ManagerShop::Video_Sucess_Stamina() {
 }
 
 void ManagerShop::Video_Sucess_Coin() {
-  UseVideo("AmountVideoCoin", obj_Blur_Lock_Coin, obj_Blur_Lock_Coin_TimeDown, TimeCountDown_Video_Coin.get());
+  UseVideo("AmountVideoCoin", obj_Blur_Lock_Coin, obj_Blur_Lock_Coin_TimeDown,
+           TimeCountDown_Video_Coin.get());
   if (ManagerMenu* menu = Menu()) menu->Set_Coin(1, kVideoCoin);
   Recive_Shop_1(coin_Shop, kVideoCoin);
 }
@@ -291,7 +293,8 @@ std::vector<std::string> ManagerShop::CheckStructure() const {
     need(static_cast<bool>(btn_info_Item[i]), "btn_info_Item" + std::to_string(i + 1));
     need(static_cast<bool>(item[i]), "item" + std::to_string(i + 1));
   }
-  for (int i = 0; i < 4; ++i) need(static_cast<bool>(text_info_item[i]), "text_info_item" + std::to_string(i + 1));
+  for (int i = 0; i < 4; ++i)
+    need(static_cast<bool>(text_info_item[i]), "text_info_item" + std::to_string(i + 1));
   for (int i = 0; i < 6; ++i) {
     need(static_cast<bool>(btn_Stamina[i]), "btn_Stamina_" + std::to_string(i + 1));
     need(static_cast<bool>(btn_Coin[i]), "btn_Coin" + std::to_string(i + 1));
@@ -302,7 +305,8 @@ std::vector<std::string> ManagerShop::CheckStructure() const {
   need(static_cast<bool>(btn_Draw), "btn_Draw");
   need(static_cast<bool>(khungXanh), "khungXanh");
   need(static_cast<bool>(lock_Panel), "lock_Panel");
-  need(obj_Blur_Lock_Stamina && obj_Blur_Lock_Coin && obj_Blur_Lock_Stamina_TimeDown && obj_Blur_Lock_Coin_TimeDown,
+  need(obj_Blur_Lock_Stamina && obj_Blur_Lock_Coin && obj_Blur_Lock_Stamina_TimeDown &&
+           obj_Blur_Lock_Coin_TimeDown,
        "a video cover");
   need(TimeCountDown_Video_Stamina && TimeCountDown_Video_Coin, "a video countdown");
   need(obj_Recive_1 && obj_Recive_3 && obj_Recive_4 && text_1 && ig_1, "a reward popup part");

@@ -73,10 +73,10 @@ class ManagerShop : public engine::Behaviour {
   std::vector<ObjRef> list_Shop_Weapon;
   // The draw.
   int index_Choose = 0;
-  std::vector<int> list_Stt;         ///< the bag of cells still to draw from
-  std::vector<int> list_Stt_Radom;   ///< the cells the highlight visits, in order
-  ObjRef khungXanh;                  ///< the highlight frame
-  ObjRef lock_Panel;                 ///< blocks the panel from a draw's start to the popup's OK
+  std::vector<int> list_Stt;        ///< the bag of cells still to draw from
+  std::vector<int> list_Stt_Radom;  ///< the cells the highlight visits, in order
+  ObjRef khungXanh;                 ///< the highlight frame
+  ObjRef lock_Panel;                ///< blocks the panel from a draw's start to the popup's OK
   // The video covers: none left today, and the ten seconds after a video.
   ObjRef obj_Blur_Lock_Stamina, obj_Blur_Lock_Coin;
   ObjRef obj_Blur_Lock_Stamina_TimeDown, obj_Blur_Lock_Coin_TimeDown;
@@ -129,11 +129,11 @@ class ManagerShop : public engine::Behaviour {
 
   ENGINE_METHODS(ManagerShop, engine::Behaviour, ENGINE_METHOD(Buy_Shop_Item_Success),
                  ENGINE_METHOD(Set_Info_Item), ENGINE_METHOD(Buy_Shop_Stamina_Success),
-                 ENGINE_METHOD(Buy_Shop_Coin_Success), ENGINE_METHOD(Choose_Weapon), ENGINE_METHOD(Random_List),
-                 ENGINE_METHOD(Set_List), ENGINE_METHOD(Eff_Random), ENGINE_METHOD(Buy_Shop_Weapon_Success),
-                 ENGINE_METHOD(Video_Sucess_Stamina), ENGINE_METHOD(Video_Sucess_Coin),
-                 ENGINE_METHOD(Check_Video_Stamina), ENGINE_METHOD(Check_Video_Coin),
-                 ENGINE_METHOD(Ok_Congratulation))
+                 ENGINE_METHOD(Buy_Shop_Coin_Success), ENGINE_METHOD(Choose_Weapon),
+                 ENGINE_METHOD(Random_List), ENGINE_METHOD(Set_List), ENGINE_METHOD(Eff_Random),
+                 ENGINE_METHOD(Buy_Shop_Weapon_Success), ENGINE_METHOD(Video_Sucess_Stamina),
+                 ENGINE_METHOD(Video_Sucess_Coin), ENGINE_METHOD(Check_Video_Stamina),
+                 ENGINE_METHOD(Check_Video_Coin), ENGINE_METHOD(Ok_Congratulation))
 
  private:
   /// Rebuilds the inventory and the stat-upgrade tab after a grant.

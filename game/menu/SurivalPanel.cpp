@@ -66,9 +66,11 @@ void SurivalPanel::OnStart() {
 
 void SurivalPanel::InitData() {
   engine::Prefs& prefs = PlayerPrefs();
-  if (txtBestStage) txtBestStage->SetText("BEST WAVE " + std::to_string(prefs.GetInt(ManagerMenu::BESTSTAGESURVIVAL)));
+  if (txtBestStage)
+    txtBestStage->SetText("BEST WAVE " + std::to_string(prefs.GetInt(ManagerMenu::BESTSTAGESURVIVAL)));
   if (txtTime) txtTime->SetText(TimeText(prefs.GetInt(ManagerMenu::BESTTIMESURVIVAL)));
-  if (txtBestGold) txtBestGold->SetText(std::to_string(prefs.GetInt(ManagerMenu::BESTGOLDSURVIVAL)) + " Gold");
+  if (txtBestGold)
+    txtBestGold->SetText(std::to_string(prefs.GetInt(ManagerMenu::BESTGOLDSURVIVAL)) + " Gold");
   if (txtBestDiamond)
     txtBestDiamond->SetText(std::to_string(prefs.GetInt(ManagerMenu::BESTDIAMONDSURVIVAL)) + " Diamond");
   for (size_t i = 0; i < btnClaimSurvival.size() && i < ManagerMenu::MILESSURVIVAL.size(); ++i) {
@@ -121,8 +123,10 @@ void SurivalPanel::BtnClaim(int index) {
       menu->Set_Stamina(0, 0);
     }
     if (ManagerDataItem* items = ManagerDataItem::Instance.get()) {
-      if (items->text_Lam_TamGiac) items->text_Lam_TamGiac->SetText(std::to_string(prefs.GetInt("Lam_TamGiac")));
-      if (items->text_Luc_TamGiac) items->text_Luc_TamGiac->SetText(std::to_string(prefs.GetInt("Luc_TamGiac")));
+      if (items->text_Lam_TamGiac)
+        items->text_Lam_TamGiac->SetText(std::to_string(prefs.GetInt("Lam_TamGiac")));
+      if (items->text_Luc_TamGiac)
+        items->text_Luc_TamGiac->SetText(std::to_string(prefs.GetInt("Luc_TamGiac")));
     }
     if (std::string piece = PieceOfMilestone(index); !piece.empty()) AddInt(piece.c_str(), 1);
     if (index < static_cast<int>(btnClaimSurvival.size()) && btnClaimSurvival[index])
@@ -143,7 +147,8 @@ std::vector<std::string> SurivalPanel::CheckStructure() const {
   if (btnClaimSurvival.size() != 20) out.push_back("SurivalPanel needs twenty claim buttons");
   for (size_t i = 0; i < btnClaimSurvival.size(); ++i) {
     const engine::Button* b = btnClaimSurvival[i].get();
-    if (!b || b->gameObject().children().empty() || !b->gameObject().children()[0]->GetComponent<engine::Text>())
+    if (!b || b->gameObject().children().empty() ||
+        !b->gameObject().children()[0]->GetComponent<engine::Text>())
       out.push_back("SurivalPanel claim button " + std::to_string(i) + " needs its label as its first child");
   }
   if (!btnDef || !btnHp || !btnAtk) out.push_back("SurivalPanel needs its three boost buttons");

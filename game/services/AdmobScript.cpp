@@ -178,8 +178,9 @@ void AdmobScript::RewardPanelVideo() {
 void AdmobScript::LockBoostButton(int kind) {
   if (ManagerMenu::typeMode == 1) {
     if (SurivalPanel* panel = SurivalPanel::Instance.get()) {
-      const engine::Ref<engine::Button>& button =
-          kind == 10 ? panel->btnDef : kind == 11 ? panel->btnHp : panel->btnAtk;
+      const engine::Ref<engine::Button>& button = kind == 10   ? panel->btnDef
+                                                  : kind == 11 ? panel->btnHp
+                                                               : panel->btnAtk;
       if (button) button->SetInteractable(false);
     }
   }
@@ -196,8 +197,8 @@ void AdmobScript::RewardResuld4() {
     case 1:
       if (ManagerCanvas* canvas = ManagerCanvas::Instance.get()) canvas->BtnRevival(0);
       Complete(kind);
-      Track(&TrackingManager::EVENT_WIN_LOSE_REVIVE_PAUSE_POPUP, kNone, std::string("click_revive_ads"), kNone,
-            kNone);
+      Track(&TrackingManager::EVENT_WIN_LOSE_REVIVE_PAUSE_POPUP, kNone, std::string("click_revive_ads"),
+            kNone, kNone);
       break;
     case 3:
       if (ManagerMenu* menu = ManagerMenu::Instance.get()) menu->Video_Success_Stamina();
@@ -205,8 +206,8 @@ void AdmobScript::RewardResuld4() {
     case 4:
       if (ManagerShop* shop = ManagerShop::Instance.get()) shop->Video_Sucess_Coin();
       Complete(kind);
-      Track(&TrackingManager::EVENT_SHOP_CHARACTER_POPUP_MAIN, kNone, kNone, kNone, std::string("click_ads_coins"),
-            kNone);
+      Track(&TrackingManager::EVENT_SHOP_CHARACTER_POPUP_MAIN, kNone, kNone, kNone,
+            std::string("click_ads_coins"), kNone);
       break;
     case 5:
       if (ManagerShop* shop = ManagerShop::Instance.get()) shop->Video_Sucess_Stamina();

@@ -28,10 +28,10 @@ void AddSaved(const char* key, int add) {
 engine::SpritePtr ItemPicture(int itemVideo) {
   ManagerDataItem* items = ManagerDataItem::Instance.get();
   if (!items || itemVideo < 1 || itemVideo > 12) return nullptr;
-  const engine::SpritePtr* pictures[12] = {&items->nhanBac,      &items->nhanVang,       &items->nhanBachLong,
-                                           &items->vongCoBac,    &items->vongCoVang,     &items->vongCoBachLong,
-                                           &items->daiLungBac,   &items->daiLungVang,    &items->daiLungBachLong,
-                                           &items->kinhBac,      &items->kinhVang,       &items->kinhBachLong};
+  const engine::SpritePtr* pictures[12] = {&items->nhanBac,    &items->nhanVang,    &items->nhanBachLong,
+                                           &items->vongCoBac,  &items->vongCoVang,  &items->vongCoBachLong,
+                                           &items->daiLungBac, &items->daiLungVang, &items->daiLungBachLong,
+                                           &items->kinhBac,    &items->kinhVang,    &items->kinhBachLong};
   return *pictures[itemVideo - 1];
 }
 

@@ -5,8 +5,8 @@
 
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,8 +94,7 @@ class EconomyTest : public ::testing::Test {
     int value, low, high;
   };
   void Script(std::initializer_list<Draw> draws) {
-    for (const Draw& d : draws)
-      world.random().Script({(d.value - d.low + 0.5) / (d.high - d.low + 1)});
+    for (const Draw& d : draws) world.random().Script({(d.value - d.low + 0.5) / (d.high - d.low + 1)});
   }
 
   /// The store as a restart reads it back from its file.

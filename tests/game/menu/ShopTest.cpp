@@ -29,12 +29,20 @@ TEST_F(ShopTest, GemTradesAtTheirPriceBoundariesChangeExactlyTheirKeys) {
   };
   const Case cases[] = {
       {"btn_Shop_Item", "btn_Item_1", 179, {}, nullptr},
-      {"btn_Shop_Item", "btn_Item_1", 180,
-       {{"DoLa", -180}, {"NhanThuong1", 1}, {"VongCoThuong1", 1}, {"KinhThuong1", 1}, {"DaiLungThuong1", 1}}, "1"},
-      {"btn_Shop_Item", "btn_Item_3", 1120,
-       {{"DoLa", -1120}, {"NhanVang1", 1}, {"KinhVang1", 1}, {"VongCoVang1", 1}, {"DaiLungVang1", 1}}, "1"},
+      {"btn_Shop_Item",
+       "btn_Item_1",
+       180,
+       {{"DoLa", -180}, {"NhanThuong1", 1}, {"VongCoThuong1", 1}, {"KinhThuong1", 1}, {"DaiLungThuong1", 1}},
+       "1"},
+      {"btn_Shop_Item",
+       "btn_Item_3",
+       1120,
+       {{"DoLa", -1120}, {"NhanVang1", 1}, {"KinhVang1", 1}, {"VongCoVang1", 1}, {"DaiLungVang1", 1}},
+       "1"},
       {"btn_Shop_Item", "btn_Item_5", 3999, {}, nullptr},
-      {"btn_Shop_Item", "btn_Item_5", 4000,
+      {"btn_Shop_Item",
+       "btn_Item_5",
+       4000,
        {{"DoLa", -4000},
         {"NhanPhuongHoang1", 1},
         {"KinhPhuongHoang1", 1},
@@ -93,8 +101,8 @@ TEST_F(ShopTest, VideoRowsPayWhenWatchedAndCoverThemselvesByTheirAllowance) {
     game::ObjRef ManagerShop::*wait;
   };
   const Case cases[] = {
-      {"btn_Shop_Stamina", "btn_Stamina_1", "AmountVideoStamina", "Stamina", 10, &ManagerShop::obj_Blur_Lock_Stamina,
-       &ManagerShop::obj_Blur_Lock_Stamina_TimeDown},
+      {"btn_Shop_Stamina", "btn_Stamina_1", "AmountVideoStamina", "Stamina", 10,
+       &ManagerShop::obj_Blur_Lock_Stamina, &ManagerShop::obj_Blur_Lock_Stamina_TimeDown},
       {"btn_Shop_Coin", "btn_Coin1", "AmountVideoCoin", "Coin", 500, &ManagerShop::obj_Blur_Lock_Coin,
        &ManagerShop::obj_Blur_Lock_Coin_TimeDown},
   };

@@ -15,7 +15,9 @@ class SurvivalPanelTest : public econtest::EconomyTest {
     Frames(1);  // a panel shown for the first time binds its buttons when it starts
   }
   engine::Button& Claim(int i) { return *survival().btnClaimSurvival[i]; }
-  std::string Label(int i) { return Claim(i).gameObject().children()[0]->GetComponent<engine::Text>()->text(); }
+  std::string Label(int i) {
+    return Claim(i).gameObject().children()[0]->GetComponent<engine::Text>()->text();
+  }
 };
 
 TEST_F(SurvivalPanelTest, TheBestsAndTheMilestoneButtonsFollowTheStore) {
@@ -52,8 +54,9 @@ TEST_F(SurvivalPanelTest, AClaimPaysItsRowAndPieceOnceThenShowsReceived) {
     const char* piece;
   };
   const game::CSV_MilesRewardSurvival& miles = content::BattleGameData().miles_survival;
-  for (Case c : {Case{4, "KiemTrang9"}, Case{0, nullptr}, Case{9, "KiemLuc3"}, Case{14, "NhanPhuongHoang1"},
-                 Case{16, "VongCoPhuongHoang1"}, Case{18, "KinhPhuongHoang1"}, Case{19, "DaiLungPhuongHoang1"}}) {
+  for (Case c :
+       {Case{4, "KiemTrang9"}, Case{0, nullptr}, Case{9, "KiemLuc3"}, Case{14, "NhanPhuongHoang1"},
+        Case{16, "VongCoPhuongHoang1"}, Case{18, "KinhPhuongHoang1"}, Case{19, "DaiLungPhuongHoang1"}}) {
     SCOPED_TRACE(c.index);
     const std::string stage = "stage" + std::to_string(c.index + 1);
     Set(stage, 1);
@@ -62,12 +65,10 @@ TEST_F(SurvivalPanelTest, AClaimPaysItsRowAndPieceOnceThenShowsReceived) {
     const auto& row = miles.Level[c.index];
     auto before = Ints();
     Press(Claim(c.index).gameObject().name);
-    std::map<std::string, int> expected = {{"Coin", static_cast<int>(row.gold)},
-                                           {"DoLa", static_cast<int>(row.diamond)},
-                                           {"Stamina", static_cast<int>(row.stamina)},
-                                           {"Luc_TamGiac", static_cast<int>(row.daluc)},
-                                           {"Lam_TamGiac", static_cast<int>(row.dalam)},
-                                           {stage, 1}};
+    std::map<std::string, int> expected = {
+        {"Coin", static_cast<int>(row.gold)},         {"DoLa", static_cast<int>(row.diamond)},
+        {"Stamina", static_cast<int>(row.stamina)},   {"Luc_TamGiac", static_cast<int>(row.daluc)},
+        {"Lam_TamGiac", static_cast<int>(row.dalam)}, {stage, 1}};
     if (c.piece) expected[c.piece] = 1;
     std::erase_if(expected, [](const auto& kv) { return kv.second == 0; });
     EXPECT_EQ(Changed(before, Ints()), expected);
@@ -89,11 +90,9 @@ TEST_F(SurvivalPanelTest, ARowWithFractionsPaysItsWholeParts) {
   survival().miles_survival.Level[2] = {2, 5.9f, 300.7f, 10.2f, 2.99f, 0.5f, {}};
   auto before = Ints();
   Press(Claim(2).gameObject().name);
-  EXPECT_EQ(Changed(before, Ints()), (std::map<std::string, int>{{"Coin", 300},
-                                                                   {"DoLa", 10},
-                                                                   {"Stamina", 5},
-                                                                   {"Luc_TamGiac", 2},
-                                                                   {"stage3", 1}}));
+  EXPECT_EQ(Changed(before, Ints()),
+            (std::map<std::string, int>{
+                {"Coin", 300}, {"DoLa", 10}, {"Stamina", 5}, {"Luc_TamGiac", 2}, {"stage3", 1}}));
 }
 
 TEST_F(SurvivalPanelTest, TheIntroductionAndRulesFollowTheSystemLanguage) {

@@ -18,7 +18,9 @@ class WheelTest : public econtest::EconomyTest {
   }
   /// The next spin lands on `box`, with a first step draw of `steps`.
   void NextBox(int r, int steps = 40) { Script({{r, 1, 1000}, {steps, 40, 59}}); }
-  void SpinEnds() { ASSERT_TRUE(RunUntil([&] { return Shown(wheel().obj_Claim); }, 15)); }
+  void SpinEnds() {
+    ASSERT_TRUE(RunUntil([&] { return Shown(wheel().obj_Claim); }, 15));
+  }
   std::string Amount() { return wheel().textAmountClaim->text(); }
 };
 
@@ -26,10 +28,10 @@ TEST_F(WheelTest, TheDrawTableCutsOneToAThousandIntoTheBoxes) {
   struct Case {
     int r, box;
   };
-  for (Case c : {Case{1, 11}, Case{79, 11}, Case{80, 2}, Case{279, 2}, Case{280, 9}, Case{299, 9}, Case{300, 8},
-                 Case{359, 5}, Case{374, 7}, Case{424, 10}, Case{425, 8}, Case{594, 9}, Case{595, 0},
-                 Case{669, 0}, Case{670, 3}, Case{994, 12}, Case{995, 13}, Case{1000, 13}, Case{0, -1},
-                 Case{1001, -1}})
+  for (Case c :
+       {Case{1, 11},  Case{79, 11},  Case{80, 2},   Case{279, 2},   Case{280, 9}, Case{299, 9},  Case{300, 8},
+        Case{359, 5}, Case{374, 7},  Case{424, 10}, Case{425, 8},   Case{594, 9}, Case{595, 0},  Case{669, 0},
+        Case{670, 3}, Case{994, 12}, Case{995, 13}, Case{1000, 13}, Case{0, -1},  Case{1001, -1}})
     EXPECT_EQ(ManagerWheel::BoxOfDraw(c.r), c.box) << c.r;
   // Boxes 1, 4 and 6 are never drawn; the others by their shares of the thousand.
   std::vector<int> share(14, 0);
@@ -64,7 +66,12 @@ TEST_F(WheelTest, EveryWayToPayCountsTheSpinAndCommitsThePrizeAtThePress) {
       {"free", [&] { Press("btn_Free"); }, {{"SpinDay", 1}}},
       {"stored spin", [&] { Press("btn_Free"); }, {{"Spin", -1}}},
       {"coins", [&] { Press("btn_Coin"); }, {{"Coin", -1000}, {"M_SL6", 1000}}},
-      {"video", [&] { Press("btn_Video_Wheel"); VideoEnds(); }, {{"AmountVideoWheel", -1}}},
+      {"video",
+       [&] {
+         Press("btn_Video_Wheel");
+         VideoEnds();
+       },
+       {{"AmountVideoWheel", -1}}},
   };
   Set("SpinDay", 0);
   Set("Spin", 1);
@@ -93,7 +100,8 @@ TEST_F(WheelTest, EveryWayToPayCountsTheSpinAndCommitsThePrizeAtThePress) {
   auto events = menutest::Events(world, "feature_gift_popup_inmain");
   std::vector<std::string> values;
   for (const auto& e : events) values.push_back(std::get<std::string>(e.parameters.at(0).value));
-  EXPECT_EQ(values, (std::vector<std::string>{"click_free", "click_free", "click_coin_button", "click_ads_button"}));
+  EXPECT_EQ(values,
+            (std::vector<std::string>{"click_free", "click_free", "click_coin_button", "click_ads_button"}));
 }
 
 TEST_F(WheelTest, FreeSpinsUseTheDaysSpinFirstThenTheStoredOnesAndTheFacesFollow) {

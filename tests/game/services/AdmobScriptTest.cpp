@@ -49,7 +49,9 @@ class AdmobScriptTest : public econtest::EconomyTest {
         {12, "attack boost", [] {}, [] { return ManagerMenu::itemAtk; }, 1},
     };
   }
-  void Ready() { ASSERT_TRUE(RunUntil([&] { return facade().UnityAdsloaded(); }, 1)); }
+  void Ready() {
+    ASSERT_TRUE(RunUntil([&] { return facade().UnityAdsloaded(); }, 1));
+  }
   std::vector<std::string> AdsEvents() {
     std::vector<std::string> out;
     for (const auto& e : menutest::Events(world, "ads_all_game"))

@@ -70,7 +70,8 @@ TEST_F(VideoLadderTest, FiveVideosClimbTheLadderEachPayingItsStep) {
   EXPECT_TRUE(ladder().obj_LockClaim->activeSelf());
   auto gifts = menutest::Events(world, "feature_gift_popup_inmain");
   ASSERT_EQ(gifts.size(), 5u);
-  EXPECT_EQ(gifts.back().parameters, (std::vector<engine::AnalyticsParameter>{{"gift_popup", "click_ads_5"}}));
+  EXPECT_EQ(gifts.back().parameters,
+            (std::vector<engine::AnalyticsParameter>{{"gift_popup", "click_ads_5"}}));
 }
 
 TEST_F(VideoLadderTest, AfterTheFifthVideoTheLadderIsDoneForTheDay) {
@@ -143,9 +144,19 @@ TEST_F(VideoLadderTest, VideosThatPayNothingLeaveTheLadderWhereItWas) {
 }
 
 TEST_F(VideoLadderTest, TheDaysAccessoryIsOneOfTwelveLevelOnePieces) {
-  const char* keys[13] = {"",          "NhanBac1",   "NhanVang1",   "NhanBachLong1",   "VongCoBac1",
-                          "VongCoVang1", "VongCoBachLong1", "DaiLungBac1", "DaiLungVang1", "DaiLungBachLong1",
-                          "KinhBac1",  "KinhVang1",  "KinhBachLong1"};
+  const char* keys[13] = {"",
+                          "NhanBac1",
+                          "NhanVang1",
+                          "NhanBachLong1",
+                          "VongCoBac1",
+                          "VongCoVang1",
+                          "VongCoBachLong1",
+                          "DaiLungBac1",
+                          "DaiLungVang1",
+                          "DaiLungBachLong1",
+                          "KinhBac1",
+                          "KinhVang1",
+                          "KinhBachLong1"};
   for (int item = 0; item <= 12; ++item) EXPECT_EQ(PanelVideo::ItemKey(item), keys[item]) << item;
   EXPECT_EQ(PanelVideo::ItemKey(13), "");
 }
