@@ -200,6 +200,11 @@ void AdmobScript::RewardResuld4() {
       Track(&TrackingManager::EVENT_WIN_LOSE_REVIVE_PAUSE_POPUP, kNone, std::string("click_revive_ads"),
             kNone, kNone);
       break;
+    case 2:
+      if (ManagerCanvas* canvas = ManagerCanvas::Instance.get()) canvas->X2_Coin_Success();
+      Track(&TrackingManager::EVENT_WIN_LOSE_REVIVE_PAUSE_POPUP, kNone, kNone, kNone,
+            std::string("click_x2diamond_ads"));
+      break;
     case 3:
       if (ManagerMenu* menu = ManagerMenu::Instance.get()) menu->Video_Success_Stamina();
       break;
@@ -234,7 +239,7 @@ void AdmobScript::RewardResuld4() {
       break;
     default:
       // Kinds whose screens pay them from their own classes, each added here as its case:
-      // 2 the results double (ManagerCanvas.X2_Coin_Success), 7 and 8 the green and orange chests
+      // 7 and 8 the green and orange chests
       // (ManagerCase.Success_Video_Xanh, Success_Video_Cam), 9 the mission video
       // (ManagerMission.Success_Video_Mission), 13 the daily gift double (DaillyGift.RewardX2),
       // 14 the PvP ticket (PvpPanel.Rewardupturn).
