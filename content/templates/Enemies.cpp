@@ -12,6 +12,7 @@
 #include "content/templates/EnemyA4.h"
 #include "content/templates/EnemyA5.h"
 #include "content/templates/EnemyA6.h"
+#include "content/templates/EnemyBar.h"
 #include "content/templates/EnemyParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -76,7 +77,7 @@ void RegisterStandInEnemy(World& w, const std::string& tag) {
     hurt->AddComponent<engine::BoxCollider2D>(Vec2{0.9f, 1.9f}, Vec2{0, 0.95f}, true);
     hurt->AddComponent<game::ReciveAttack>()->heathEnemy = heath;
 
-    BuildHealthBar(root, *heath);
+    AddEnemyHealthBar(root, *heath);
 
     heath->pointEffect = Child(root, "pointEffect", {0, 1.2f, 0});
     heath->pointCoin = Child(root, "pointCoin", {0, 2, 0});

@@ -1,13 +1,12 @@
 #include "content/templates/EnemyParts.h"
 
 #include "content/Content.h"
+#include "content/templates/EnemyBar.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/ui/UIImage.h"
-#include "game/battle/results/HeathCanvas.h"
 #include "game/enemies/common/DieEnemy.h"
 #include "game/enemies/common/EnemyStateMachine.h"
 #include "game/enemies/common/HeathEnemy.h"
@@ -46,23 +45,6 @@ game::TriggerAttackEnemy* HitBox(GameObject& parent, const std::string& name, Ve
   box->heathEnemy = heath;
   o->SetActive(false);
   return box;
-}
-
-void BuildHealthBar(GameObject& root, game::HeathEnemy& heath) {
-  GameObject* canvas = Child(root, "HeathCanvas", {0, 2.3f, 0});
-  auto* heathCanvas = canvas->AddComponent<game::HeathCanvas>();
-  GameObject* bar = Child(*canvas, "Bar", {0, 0, 0});
-  Look(*bar, "HeathBar", {1, 0.12f}, {0.15f, 0.05f, 0.05f, 1});
-  // The fill shows the health left: the drawn rectangle keeps the image's fill from the left.
-  GameObject* fill = Child(*bar, "Fill", {0, 0, 0});
-  Look(*fill, "", {1, 0.12f}, {0.9f, 0.1f, 0.1f, 1});
-  auto* image = fill->AddComponent<engine::UIImage>();
-  image->type = engine::UIImage::Type::Filled;
-  image->fillMethod = engine::UIImage::FillMethod::Horizontal;
-  bar->SetActive(false);
-  heathCanvas->objCanvasHeath = bar;
-  heath.heathCanvas = heathCanvas;
-  heath.igHeath = image;
 }
 
 void LoadEnemyController(const std::string& file) {
@@ -131,7 +113,7 @@ EnemyParts BuildEnemyParts(GameObject& root, game::EnemyStateMachine& enemy, con
   hurt->AddComponent<engine::BoxCollider2D>(Vec2{0.9f, 1.9f}, Vec2{0, 0.95f}, true);
   hurt->AddComponent<game::ReciveAttack>()->heathEnemy = parts.heath;
 
-  BuildHealthBar(root, *parts.heath);
+  AddEnemyHealthBar(root, *parts.heath);
   parts.heath->pointEffect = Child(root, "pointEffect", {0, 1.2f, 0});
   parts.heath->pointCoin = Child(root, "pointCoin", {0, 2, 0});
   return parts;

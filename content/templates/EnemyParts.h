@@ -2,7 +2,7 @@
 // The parts that the templates of the animator-driven map-1 enemies share: the dispatcher, health,
 // death and idle timer on the root, the mirrored `bodyRotate` as the root's first child with the
 // animated body and its flinch markers, the hero-blocking box, the shadow, the hurt box on the
-// "Enemy" layer, the small health bar with its fill, and the effect and number points.
+// "Enemy" layer, the small health bar with its fill (EnemyBar.h), and the effect and number points.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -47,8 +47,6 @@ engine::Renderer* Look(engine::GameObject& o, const std::string& sprite, engine:
 /// An enemy hit box: a trigger of `size` centred at `local`, off until a clip switches it on.
 game::TriggerAttackEnemy* HitBox(engine::GameObject& parent, const std::string& name, engine::Vec3 local,
                                  engine::Vec2 size, game::HeathEnemy* heath);
-/// The small bar over an enemy, hidden until a hit shows it, whose fill is wired to `heath`.
-void BuildHealthBar(engine::GameObject& root, game::HeathEnemy& heath);
 /// Loads a controller of content/anim and registers it under its name.
 void LoadEnemyController(const std::string& file);
 

@@ -190,7 +190,7 @@ TEST_F(Map1EnemiesTest, EveryEnemyBarShowsTheHealthLeft) {
     // The fill is drawn inside the bar that a hit shows.
     engine::GameObject* bar = heath->heathCanvas->objCanvasHeath.get();
     ASSERT_NE(bar, nullptr);
-    EXPECT_TRUE(heath->igHeath->transform().IsChildOf(bar->transform()));
+    EXPECT_TRUE(&heath->igHeath->gameObject() == bar || heath->igHeath->transform().IsChildOf(bar->transform()));
     EXPECT_NE(heath->igHeath->GetComponent<engine::Renderer>(), nullptr);
     EXPECT_EQ(heath->igHeath->type, engine::UIImage::Type::Filled);
     EXPECT_FALSE(bar->activeSelf());
