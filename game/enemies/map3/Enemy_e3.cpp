@@ -36,6 +36,8 @@ void Enemy_e3::OnEnable() {
 }
 
 void Enemy_e3::OnMeshShown() {
+  // A roll that began within the delay (the hero was already in reach) goes on as it is.
+  if (Balling()) return;
   Play(idle, true);
   if (obj_Box_LockPlayer) obj_Box_LockPlayer->SetActive(true);
 }
@@ -86,11 +88,9 @@ void Enemy_e3::MoveEne() {
     if (!finishAnim && (left ? x > edge : x < edge)) MoveX(left ? -step : step);
     x = transform().position().x;
     bool inside = left ? x <= edge : x >= edge;
-    if ((inside && IsClip(run)) || finishAnim) {
-      if (!checkOpening) {
-        finishAnim = true;
-        Play(idle, true);
-      }
+    if (((inside && IsClip(run)) || finishAnim) && !checkOpening) {
+      finishAnim = true;
+      Play(idle, true);
       StartOpening();
     }
   } else if (typeAppear == 0) {
@@ -131,6 +131,7 @@ void Enemy_e3::StartRoll() {
 
 engine::Sequence Enemy_e3::DellayAtBegin() {
   co_await engine::WaitSeconds{0.1f};
+  checkOpening = false;  // started: a roll cut short by the mesh delay's idle opens again
   if (typeAppear != 0) {
     // The roll ends the opening.
     count = 0;

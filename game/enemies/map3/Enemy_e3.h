@@ -52,7 +52,7 @@ class Enemy_e3 : public EnemyMap3 {
 
  protected:
   const std::string& FullHitClip() const override { return run; }
-  /// The mesh delay also stands the enemy up and puts its blocking box back.
+  /// The mesh delay also stands the enemy up and puts its blocking box back, unless it rolls.
   void OnMeshShown() override;
 
  private:
@@ -66,7 +66,7 @@ class Enemy_e3 : public EnemyMap3 {
 
   float count = 0;
   float timeDellay = 0;
-  /// The opening has been started in this life.
+  /// An opening is waiting its 0.1 s: the run-in does not start another.
   bool checkOpening = false;
 };
 
