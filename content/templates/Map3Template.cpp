@@ -77,8 +77,11 @@ Parts BuildCommon(GameObject& root, game::EnemyMap3& enemy, game::ManagerStateEn
   die->objBody = skeleton;
   parts.skeleton = skeleton;
 
+  // Rounded, so that a hero knocked or jumping onto the enemy slides off instead of resting on a
+  // corner.
   GameObject* lock = Point(root, "obj_Box_LockPlayer", {0, 0, 0});
-  lock->AddComponent<engine::BoxCollider2D>(Vec2{0.6f, 1.8f}, Vec2{0, 0.9f}, false);
+  lock->AddComponent<engine::CapsuleCollider2D>(Vec2{0.6f, 1.8f}, engine::CapsuleDirection2D::Vertical,
+                                                Vec2{0, 0.9f});
   enemy.obj_Box_LockPlayer = lock;
 
   // The reach lines run from 2 units up down to these markers, at the height of the hero's chest.

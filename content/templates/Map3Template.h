@@ -6,7 +6,7 @@
 //     script's trigger handler sees the hero's blows)
 //     Skeleton (1 unit up): SkeletonAnimation `allAnim`, its renderer `meshEne`, the hurt flash; the
 //       body DieEnemy blinks
-//     obj_Box_LockPlayer: the solid box that holds the hero off
+//     obj_Box_LockPlayer: the solid (rounded) box that holds the hero off
 //     endLeft, endRight: the reach markers, symmetric
 //     the hit boxes: symmetric about the root (facing flips the skeleton only), off until switched
 //     obj_Shadow, HeathCanvas with its bar, pointEffect, pointCoin
