@@ -1,6 +1,6 @@
 // Enemy_e2's object: the shared map-3 parts with its skeleton "Enemy_e2", the melee box `damage1`
-// and the leap box `damage2` (both symmetric), and the muzzle `targetBullet` at chest height. Its
-// shot "BulletEne15": the picture with a small trigger, flying at chest height, and a hidden child
+// and the leap box `damage2` (both symmetric), and the muzzle `targetBullet` at knee height (a shot a hero can jump). Its
+// shot "BulletEne15": the picture with a small trigger and a hidden child
 // with the explosion skeleton "BulletEnemy15".
 #include "content/templates/EnemyE2.h"
 
@@ -31,7 +31,7 @@ void BuildEnemyE2(engine::GameObject& root) {
   e->typeAppear = 1;
   e->damage1 = map3::HitBox(root, "damage1", {0, 1.1f, 0}, {4.0f, 1.2f}, parts.heath);
   e->damage2 = map3::HitBox(root, "damage2", {0, 1.0f, 0}, {1.8f, 1.8f}, parts.heath);
-  e->targetBullet = map3::Point(root, "targetBullet", {0, 1.3f, 0});
+  e->targetBullet = map3::Point(root, "targetBullet", {0, 0.7f, 0});
 }
 
 void BuildBulletEne15(engine::GameObject& root) {

@@ -47,7 +47,7 @@ TEST_F(Enemy_e11Test, RunsUpStrikesAgainAndAgainAndDiesWithoutTouchingTheWave) {
         live += Live(e11->damageAt_normal1);
         return Clip(*e11) != "attack_normal";
       });
-      EXPECT_NEAR(live, 0.9f * 60 * 2 / 3, 2);
+      EXPECT_NEAR(live, e11->Length("attack_normal") * 60 * 2 / 3, 2);
       // Between strikes a one-shot idle holds its last pose: the reach reaction leaves it.
       engine::TrackEntry* rest = e11->allAnim->GetCurrent(0);
       EXPECT_FALSE(rest->loop);

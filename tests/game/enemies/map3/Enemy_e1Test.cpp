@@ -24,8 +24,11 @@ TEST_F(Enemy_e1Test, WalksInOpensWithAStrikeAndFightsUntilKilledThenASecondLifeI
   for (int life = 0; life < 2; ++life) {
     SCOPED_TRACE(life);
     int slots = wave->controlAmountEne;
-    // The walk or run of a life is drawn by the previous one; this life walks.
+    // The walk or run of a life is drawn by the previous one; this life walks. A companion the
+    // previous life summoned goes.
     if (e1) e1->typeAppear = 0;
+    for (auto& ref : pool->pooledObjects)
+      if (ref && ref->tag == "EnemyE2") ref->SetActive(false);
     Spawn(8);
     EXPECT_FALSE(e1->meshEne->enabled());  // hidden for its first 0.2 s
     EXPECT_EQ(e1->begin, 0);
@@ -44,8 +47,8 @@ TEST_F(Enemy_e1Test, WalksInOpensWithAStrikeAndFightsUntilKilledThenASecondLifeI
       live += Live(e1->damage);
       return e1->begin == 1;
     });
-    EXPECT_NEAR(frames, 0.9f * 60, 2);
-    EXPECT_NEAR(live, 0.9f * 60 * 2 / 3, 2);
+    EXPECT_NEAR(frames, e1->Length("at1") * 60, 2);
+    EXPECT_NEAR(live, e1->Length("at1") * 60 * 2 / 3, 2);
     EXPECT_FLOAT_EQ(HeroLoss() - loss, 10);  // one hit of row 0
     EXPECT_EQ(Clip(*e1), "idle");
     // The loop keeps striking while the hero stays in reach.
@@ -83,6 +86,7 @@ TEST_F(Enemy_e1Test, SensesTheHeroByItsLineCasts) {
     SCOPED_TRACE(c.what);
     player->box2D->SetEnabled(c.heroBody);
     Spawn(0);
+    e1->obj_Box_LockPlayer->SetActive(false);  // it would push a hero standing on the spot away
     PlaceHero(c.heroX);
     Frames(1);
     EXPECT_EQ(e1->stopLeft, c.left);
@@ -144,7 +148,7 @@ TEST_F(Enemy_e1Test, HitReactionsByWhatItIsDoing) {
   EXPECT_EQ(Clip(*e1), "Hit");
   x = X(*e1);
   int frames = FramesUntil([&] { return Clip(*e1) != "Hit"; });
-  EXPECT_NEAR(frames, 0.4f * 60, 1);
+  EXPECT_NEAR(frames, e1->Length("Hit") * 60, 1);
   EXPECT_NEAR(X(*e1), x, 1e-4f);
   EXPECT_EQ(Clip(*e1), "idle");
   Frames(2);

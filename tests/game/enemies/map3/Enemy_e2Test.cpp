@@ -74,7 +74,7 @@ TEST_F(Enemy_e2Test, AnEntryThatFindsTheHeroInReachOpensWhereItStands) {
   Spawn(1.4f, 1);
   float loss = HeroLoss();
   int frames = FramesUntil([&] { return e2->begin == 1; });
-  EXPECT_LT(frames, 3 * 40);
+  EXPECT_NEAR(frames, (0.1f + 3 * e2->Length("at3")) * 60, 3);
   EXPECT_FLOAT_EQ(X(*e2), 1.4f);
   Frames(30);
   EXPECT_FLOAT_EQ(HeroLoss() - loss, 3 * 10);

@@ -58,9 +58,10 @@ TEST_F(Enemy_e4Test, PopsUpStrikingThenSwingsInTwoPartsAndDiesThenASecondLifeIsF
       part2 += Live(e4->boxAt_1_2);
       return Clip(*e4) != "at_normal";
     });
-    EXPECT_NEAR(frames, 1.2f * 60 * 3 / 4, 2);
-    EXPECT_NEAR(part1, 1.2f * 60 / 4, 1);
-    EXPECT_NEAR(part2, 1.2f * 60 / 4, 1);
+    float swing = e4->Length("at_normal");
+    EXPECT_NEAR(frames, swing * 60 * 3 / 4, 2);
+    EXPECT_NEAR(part1, swing * 60 / 4, 1);
+    EXPECT_NEAR(part2, swing * 60 / 4, 1);
     EXPECT_FLOAT_EQ(HeroLoss() - loss, 2 * 10);
     EXPECT_EQ(Clip(*e4), "idle");
     int slots = wave->controlAmountEne;
@@ -125,6 +126,18 @@ TEST_F(Enemy_e4Test, TheFightsChargeRunsIntoTheHeroUnlessTheHeroUsesASkill) {
     player->isSkilling = false;
     Frames(120);
   }
+}
+
+TEST_F(Enemy_e4Test, AHeroKnockedDownInTheLandingOfAJumpAttackFightsOnAfterwards) {
+  PopUp(-8);
+  FramesUntil([&] { return Clip(*e4) == "run_at"; });
+  player->checkJumpAtk2 = true;  // the landing pose of a jump attack holds the hero
+  FramesUntil([&] { return player->isHulk; });
+  ASSERT_TRUE(player->isHulk);
+  FramesUntil([&] { return !player->isHulk; }, 120);
+  EXPECT_FALSE(player->checkJumpAtk2);  // the landing's own release never came: the knock-down's end did it
+  player->AttackPlayerDown();
+  EXPECT_TRUE(player->isAttacking);
 }
 
 TEST_F(Enemy_e4Test, HitReactions) {
