@@ -97,6 +97,9 @@ class MusicManager : public engine::Behaviour {
   void Set_Music_Audio(bool on);
 
   // ---- one-shot start events ----
+  /// The menu's and the first level's start events have been sent in this run.
+  bool isFirstMenu = false;
+  bool isFirstLevel = false;
   void Set_Event_Menu();
   void Set_Event_Level();
 
@@ -135,8 +138,6 @@ class MusicManager : public engine::Behaviour {
   void ApplySavedSwitches();
 
   std::array<Entry, kSoundCount> catalogue_;
-  bool isFirstMenu = false;
-  bool isFirstLevel = false;
 };
 
 }  // namespace game

@@ -88,6 +88,8 @@ class BattleTest : public ::testing::Test {
  protected:
   engine::World world{7};
   game::GameData data;
+  /// Registers templates over the test enemies, before the scene is built.
+  std::function<void(engine::World&)> extraTemplates;
 
   void SetUp() override {
     engine::Prefs::Global().DeleteAll();
@@ -97,6 +99,7 @@ class BattleTest : public ::testing::Test {
     content::RegisterAll(world);
     world.RegisterScene("TestBattle", [this](engine::World& w) {
       RegisterEnemies(w);
+      if (extraTemplates) extraTemplates(w);
       content::BuildGamePlay(w, data);
     });
     data.dPlayer.LevelPlayer.resize(100);

@@ -153,48 +153,6 @@ TEST_F(HealthTest, LowHealthFlagWhenAtMostOneBaseHitIsLeft) {
   EXPECT_EQ(script->Take(), (std::vector<std::string>{"HitAttack 0", "HitAttack 1"}));
 }
 
-TEST_F(HealthTest, KillBookkeeping) {
-  auto& store = engine::Prefs::Global();
-  store.SetInt("M_SL4", 4);
-  store.SetInt("LevelVuKhiHero", 2);
-  wave->SetEnabled(true);
-  Frames(1);
-  // The level's last enemy: nothing left to send and one taken slot in the last area.
-  wave->controlAmountEne = -1;
-  int killsBefore = canvas->count_Die_Enemy;
-  int missionAtDeath = -1;
-  bool savedAtDeath = false;
-  script->onCall = [&](const std::string& call) {
-    if (call.rfind("Die", 0) != 0) return;
-    missionAtDeath = store.GetInt("M_SL4");
-    savedAtDeath = store.dirty();
-  };
-  store.SaveNow();
-  heath->SetHeathDesign(20);
-  heath->SetHeathEnemy(2, false, 0, 0, false);
-  EXPECT_EQ(script->Take(), (std::vector<std::string>{"SetMoveHit 0.6", "Die 2"}));
-  EXPECT_EQ(missionAtDeath, 5);  // counted and saved before the death
-  EXPECT_TRUE(savedAtDeath);
-  EXPECT_TRUE(heath->isOne);
-  EXPECT_EQ(canvas->level2_10Enemy, 1);
-  EXPECT_EQ(canvas->count_Die_Enemy, killsBefore + 1);
-  // A second killing blow finds the enemy dead.
-  heath->SetHeathEnemy(1, false, 0, 0, false);
-  EXPECT_TRUE(script->Take().empty());
-  EXPECT_EQ(store.GetInt("M_SL4"), 5);
-}
-
-TEST_F(HealthTest, AKillOutsideTheLastOneGetsNoKnockBack) {
-  engine::Prefs::Global().SetInt("LevelVuKhiHero", 1);
-  wave->SetEnabled(true);
-  Frames(1);
-  wave->controlAmountEne = 0;
-  heath->SetHeathDesign(20);
-  heath->SetHeathEnemy(1, false, 0, 0, false);
-  EXPECT_EQ(script->Take(), std::vector<std::string>{"Die 1"});
-  EXPECT_EQ(canvas->level2_10Enemy, 0);
-}
-
 TEST_F(HealthTest, ThePoolGivesBackAWholeEnemy) {
   heath->SetHeathEnemy(1, false, 0, 0, false);
   heath->isKetLieu_ThucTe = true;

@@ -112,7 +112,10 @@ TEST_F(MenuSceneTest, CampaignLaunchSpendsFiveStaminaOnceAndLoadsTheBattle) {
   EXPECT_EQ(prefs().GetInt("Stamina"), 0);
   auto hero = menutest::Events(world, "hero_using");
   ASSERT_EQ(hero.size(), 1u);
-  EXPECT_EQ(hero[0].parameters, (std::vector<engine::AnalyticsParameter>{{"hero_level", "hero_level_1"}}));
+  // The worn weapon's restore at the menu start named the weapon the hero uses.
+  EXPECT_EQ(hero[0].parameters,
+            (std::vector<engine::AnalyticsParameter>{{"hero_using_weapon", "click_equiped_scimitar"},
+                                                     {"hero_level", "hero_level_1"}}));
   Frames(10);
   EXPECT_EQ(world.activeScene(), "GamePlay");
 }
@@ -248,6 +251,20 @@ TEST_F(MenuSceneTest, PanelsOpenAndCloseWithTheirSoundsAndEvents) {
   Press("btn_Plus_Coin_Start");
   EXPECT_TRUE(Shown(menu().obj_Shop_Coin));
   EXPECT_FALSE(Shown(menu().obj_Shop_Item));
+}
+
+TEST_F(MenuSceneTest, EverySoundOfTheCatalogueIsHeardInTheShippedGame) {
+  // The persistent sound facade of the shipped scene has a clip for every operation: none is silent.
+  game::MusicManager& music = *game::MusicManager::Instance;
+  engine::NullAudioBackend& audio = *world.Get<engine::Audio>().recording();
+  for (int i = 0; i < game::MusicManager::kSoundCount; ++i) {
+    auto s = static_cast<game::MusicManager::Snd>(i);
+    audio.Clear();
+    music.Play(s);
+    auto played = audio.clipsPlayed();
+    ASSERT_EQ(played.size(), 1u) << game::MusicManager::OperationName(s);
+    EXPECT_FALSE(played[0].empty()) << game::MusicManager::OperationName(s);
+  }
 }
 
 TEST_F(MenuSceneTest, OptionsPanelFlipsTheSoundSwitch) {

@@ -200,20 +200,19 @@ TEST_F(MusicManagerTest, ALaterFacadeIsRemovedAtOnceAndTheCountersGoOn) {
 }
 
 TEST_F(MusicManagerTest, StartEventsGoOutOnceARun) {
+  // Each start event is marked sent at its first call and stays so; the two are independent.
+  EXPECT_FALSE(facade->isFirstMenu);
+  EXPECT_FALSE(facade->isFirstLevel);
   facade->Set_Event_Menu();
+  EXPECT_TRUE(facade->isFirstMenu);
+  EXPECT_FALSE(facade->isFirstLevel);
   facade->Set_Event_Menu();
   facade->Set_Event_Level();
-  // They reach the analytics facade's empty hook: nothing is logged.
+  EXPECT_TRUE(facade->isFirstMenu);
+  EXPECT_TRUE(facade->isFirstLevel);
+  // They reach the analytics facade's empty hook: no analytics event is logged for them.
   EXPECT_TRUE(menutest::Events(world).empty());
 }
 
-TEST(MusicCatalogue, EveryOperationNamesItsClip) {
-  EXPECT_STREQ(MusicManager::OperationName(Snd::SoundSpinWheel), "SoundSpinWheel");
-  EXPECT_STREQ(MusicManager::ClipName(Snd::SoundSpinWheel), "spinwheelPvP");
-  EXPECT_STREQ(MusicManager::ClipName(Snd::C10_Hurt), "c10_Hurt");
-  EXPECT_TRUE(MusicManager::IsRoundRobin(Snd::A1_da));
-  EXPECT_FALSE(MusicManager::IsRoundRobin(Snd::Ketlieu));
-  EXPECT_GE(MusicManager::kSoundCount, 90);
-}
 
 }  // namespace

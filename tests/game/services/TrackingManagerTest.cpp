@@ -3,6 +3,7 @@
 
 #include "../menu/MenuTestSupport.h"
 #include "engine/core/Log.h"
+#include "engine/device/Settings.h"
 #include "game/services/TrackingManager.h"
 
 using engine::AnalyticsParameter;
@@ -163,11 +164,20 @@ TEST_F(TrackingManagerTest, CampaignLevelsSendOneEventPerFlagInTheirOrder) {
 }
 
 TEST_F(TrackingManagerTest, DependencyCheckAnswersLaterAndOnlyLogs) {
+  auto& services = world.Get<engine::Services>();
+  services.settings().Set("analytics.dependencyStatus", "UnavailableOther");
+  services.settings().Set("services.latencyFrames", 2);
+  services.settings().Set("services.latencyJitterFrames", 0);
+  testing::internal::CaptureStderr();
   world.Tick(1.f / 60);  // the facade's first start asks
+  EXPECT_EQ(services.pending(), 1u) << "the first start asks for the check";
   world.Tick(1.f / 60);
   world.Tick(1.f / 60);
-  EXPECT_EQ(world.Get<engine::Services>().pending(), 0u);
-  EXPECT_TRUE(Events().empty());
+  world.Tick(1.f / 60);
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(services.pending(), 0u) << "the answer arrived";
+  EXPECT_NE(log.find("dependencies not available: UnavailableOther"), std::string::npos) << log;
+  EXPECT_TRUE(Events().empty()) << "the answer only logs";
 }
 
 }  // namespace
