@@ -106,6 +106,21 @@ bool EnemyMap3::Frozen() { return engine::Time::timeScale() == 0; }
 
 // ---- helpers ----
 
+void EnemyMap3::TurnToReach() {
+  finishAnim = true;
+  if (stopLeft) Face(false);
+  if (stopRight) Face(true);
+}
+
+void EnemyMap3::DieWith(const std::string& clip) {
+  if (obj_Box_LockPlayer) obj_Box_LockPlayer->SetActive(false);
+  stopLeft = stopRight = checkRun = false;
+  checkDie = true;
+  StopAllSequences();
+  Play(clip, false);
+  if (dieEnemy) dieEnemy->SetDieEnemy();
+}
+
 bool EnemyMap3::Summoned() const { return dieEnemy && dieEnemy->checkSlowDie; }
 
 void EnemyMap3::FreeSlot() {

@@ -123,6 +123,13 @@ class EnemyMap3 : public EnemyScript {
   /// After the mesh delay has shown the renderer.
   virtual void OnMeshShown() {}
 
+  /// The reach reaction's turn: `finishAnim` set, facing left when `stopLeft` is set, then right
+  /// when `stopRight` is (right wins when both are set).
+  void TurnToReach();
+  /// The shared end of a death: the blocking box off, the sensing flags cleared, dead, the enemy's
+  /// sequences stopped, `clip` once on track 0, and DieEnemy started. The type frees its slot and
+  /// switches its own boxes off first.
+  void DieWith(const std::string& clip);
   /// Whether this appearance is a summoned one (DieEnemy's `checkSlowDie`).
   bool Summoned() const;
   /// The spawn slot goes back to the wave director, unless this appearance was summoned.

@@ -76,9 +76,7 @@ void Enemy_e1::MoveEne() {
   }
   // The reach reaction: turn to the hero (right wins when both are set) and strike.
   if ((stopLeft || stopRight) && !finishAnim && !checkDie) {
-    finishAnim = true;
-    if (stopLeft) Face(false);
-    if (stopRight) Face(true);
+    TurnToReach();
     if (begin == 0)
       StartSequence(DellayAtBegin());
     else
@@ -161,14 +159,9 @@ void Enemy_e1::OnTriggerEnter(engine::Collider& other) {
 void Enemy_e1::Die() {
   if (checkDie) return;
   FreeSlot();
-  if (obj_Box_LockPlayer) obj_Box_LockPlayer->SetActive(false);
   SetBox(damage, false);
-  stopLeft = stopRight = checkRun = false;
-  checkDie = true;
   checkRecall = false;
-  StopAllSequences();
-  Play(engine::Random::Current().RangeInclusive(0, 1) == 1 ? die1 : die2, false);
-  if (dieEnemy) dieEnemy->SetDieEnemy();
+  DieWith(engine::Random::Current().RangeInclusive(0, 1) == 1 ? die1 : die2);
 }
 
 }  // namespace game

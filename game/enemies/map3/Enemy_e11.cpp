@@ -71,9 +71,7 @@ void Enemy_e11::MoveEne() {
     if (IsClip(run)) MoveX(step);
   }
   if ((stopLeft || stopRight) && !finishAnim && !checkDie) {
-    finishAnim = true;
-    if (stopLeft) Face(false);
-    if (stopRight) Face(true);
+    TurnToReach();
     if (!IsClip(idle)) Play(idle, true);
   }
 }
@@ -98,13 +96,8 @@ engine::Sequence Enemy_e11::DellayAttack() {
 void Enemy_e11::Die() {
   if (checkDie) return;
   // It held no spawn slot: the wave's counters stay as they are.
-  if (obj_Box_LockPlayer) obj_Box_LockPlayer->SetActive(false);
-  stopLeft = stopRight = checkRun = false;
-  checkDie = true;
   SetBox(damageAt_normal1, false);
-  StopAllSequences();
-  Play(die, false);
-  if (dieEnemy) dieEnemy->SetDieEnemy();
+  DieWith(die);
 }
 
 }  // namespace game

@@ -98,9 +98,7 @@ void Enemy_e2::MoveEne() {
   }
   // The reach reaction.
   if ((stopLeft || stopRight) && !finishAnim && !checkDie && typeAppear != 0) {
-    finishAnim = true;
-    if (stopLeft) Face(false);
-    if (stopRight) Face(true);
+    TurnToReach();
     if (begin != 0) Play(idle, true);
   }
 }
@@ -209,14 +207,9 @@ engine::Sequence Enemy_e2::DellayAttackNormal() {
 void Enemy_e2::Die() {
   if (checkDie) return;
   FreeSlot();
-  if (obj_Box_LockPlayer) obj_Box_LockPlayer->SetActive(false);
-  stopLeft = stopRight = checkRun = false;
-  checkDie = true;
   SetBox(damage1, false);
   SetBox(damage2, false);
-  StopAllSequences();
-  Play(die, false);
-  if (dieEnemy) dieEnemy->SetDieEnemy();
+  DieWith(die);
 }
 
 }  // namespace game

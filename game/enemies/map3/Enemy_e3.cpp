@@ -105,9 +105,7 @@ void Enemy_e3::MoveEne() {
   }
   // The reach reaction.
   if ((stopLeft || stopRight) && !finishAnim && !checkDie) {
-    finishAnim = true;
-    if (stopLeft) Face(false);
-    if (stopRight) Face(true);
+    TurnToReach();
     if (begin == 0)
       StartOpening();
     else if (!IsClip(idle))
@@ -216,13 +214,8 @@ void Enemy_e3::OnTriggerEnter(engine::Collider& other) {
 void Enemy_e3::Die() {
   if (checkDie) return;
   FreeSlot();
-  if (obj_Box_LockPlayer) obj_Box_LockPlayer->SetActive(false);
-  stopLeft = stopRight = checkRun = false;
-  checkDie = true;
   for (auto* box : {&boxAt1, &boxAt2, &boxAt_ball, &boxAt_run}) SetBox(*box, false);
-  StopAllSequences();
-  Play(die, false);
-  if (dieEnemy) dieEnemy->SetDieEnemy();
+  DieWith(die);
 }
 
 }  // namespace game

@@ -123,9 +123,7 @@ void Enemy_e4::MoveEne() {
   // The reach reaction, even while the hit clip plays.
   if ((stopLeft || stopRight) && !finishAnim && !checkDie && !IsClip(run_at) && !IsClip(appear) &&
       !IsClip(stop_runAt)) {
-    finishAnim = true;
-    if (stopLeft) Face(false);
-    if (stopRight) Face(true);
+    TurnToReach();
     if (!IsClip(idle)) Play(idle, true);
     // A walk-in whose charge has not started yet would wait for it for ever: it fights instead.
     typeAppear = 0;
@@ -197,13 +195,8 @@ void Enemy_e4::OnTriggerEnter(engine::Collider& other) {
 void Enemy_e4::Die() {
   if (checkDie) return;
   FreeSlot();
-  if (obj_Box_LockPlayer) obj_Box_LockPlayer->SetActive(false);
-  stopLeft = stopRight = checkRun = false;
-  checkDie = true;
   for (auto* box : {&boxAt_1_1, &boxAt_1_2, &boxAt_appear, &box_gore}) SetBox(*box, false);
-  StopAllSequences();
-  Play(die, false);
-  if (dieEnemy) dieEnemy->SetDieEnemy();
+  DieWith(die);
 }
 
 }  // namespace game

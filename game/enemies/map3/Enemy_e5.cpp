@@ -118,12 +118,8 @@ void Enemy_e5::InssBullet() {
 void Enemy_e5::Die() {
   if (checkDie) return;
   FreeSlot();
-  StopAllSequences();  // the exit included
-  if (obj_Box_LockPlayer) obj_Box_LockPlayer->SetActive(false);
-  checkDie = true;
   SetBox(damage, false);
-  Play(die, false);
-  if (dieEnemy) dieEnemy->SetDieEnemy();
+  DieWith(die);  // its sequences stop, the exit included
 }
 
 }  // namespace game
