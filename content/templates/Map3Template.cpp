@@ -77,9 +77,11 @@ Parts BuildCommon(GameObject& root, game::EnemyMap3& enemy, game::ManagerStateEn
   die->objBody = skeleton;
   parts.skeleton = skeleton;
 
-  // Rounded, so that a hero knocked or jumping onto the enemy slides off instead of resting on a
-  // corner.
+  // Rounded, so that a hero jumping or knocked onto an enemy slides off its top; and on the layer
+  // "Ground", so that a hero that comes to rest on it anyway (wedged between two enemies) stands as
+  // on the ground and can walk off or strike, where over an enemy's body it could do neither.
   GameObject* lock = Point(root, "obj_Box_LockPlayer", {0, 0, 0});
+  lock->layer = engine::Physics::NameToLayer("Ground");
   lock->AddComponent<engine::CapsuleCollider2D>(Vec2{0.6f, 1.8f}, engine::CapsuleDirection2D::Vertical,
                                                 Vec2{0, 0.9f});
   enemy.obj_Box_LockPlayer = lock;
