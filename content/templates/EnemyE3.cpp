@@ -1,7 +1,7 @@
 // Enemy_e3's object: the shared map-3 parts with its skeleton "Enemy_e3", the strike boxes `boxAt1`,
 // `boxAt2` and `boxAt_run` (symmetric) and the ball's box `boxAt_ball` around the curled body. Its
-// arcs run along the ground line of the battle scene (y 0) and rise to 1.5 units at their middle
-// (the control point at 3).
+// arcs run along the ground line of the battle scene (GroundTop) and rise 1.5 units at their middle
+// (the control point 3 above), and a dead body settles on that line.
 #include "content/templates/EnemyE3.h"
 
 #include "content/scenes/GamePlay.h"
@@ -24,10 +24,11 @@ void BuildEnemyE3(engine::GameObject& root) {
   e->ball_start = "ball_start";
   e->ball_loop = "ball_loop";
   e->die = "die";
-  e->point0 = {0, 0, 0};
-  e->point1 = {0, 3, 0};
-  e->point2 = {0, 0, 0};
-  e->yGround = 0;
+  const float ground = GroundTop();
+  e->point0 = {0, ground, 0};
+  e->point1 = {0, ground + 3, 0};
+  e->point2 = {0, ground, 0};
+  e->yGround = ground;
   e->boxAt1 = map3::HitBox(root, "boxAt1", {0, 1.1f, 0}, {4.0f, 1.2f}, parts.heath);
   e->boxAt2 = map3::HitBox(root, "boxAt2", {0, 1.1f, 0}, {4.0f, 1.2f}, parts.heath);
   e->boxAt_run = map3::HitBox(root, "boxAt_run", {0, 1.1f, 0}, {4.0f, 1.2f}, parts.heath);

@@ -1,12 +1,12 @@
 #include "content/templates/Map3Template.h"
 
 #include "content/Content.h"
+#include "content/templates/EnemyBar.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/battle/results/HeathCanvas.h"
 #include "game/enemies/common/DieEnemy.h"
 #include "game/enemies/common/HeathEnemy.h"
 #include "game/enemies/common/HurtFlashEffect.h"
@@ -93,13 +93,7 @@ Parts BuildCommon(GameObject& root, game::EnemyMap3& enemy, game::ManagerStateEn
   GameObject* shadow = Point(root, "obj_Shadow", {0, 0.05f, 0});
   Draw(*shadow, "Shadow", {1.2f, 0.25f}, {0.1f, 0.1f, 0.1f, 0.5f});
 
-  GameObject* bar = Point(root, "HeathCanvas", {0, 2.3f, 0});
-  auto* heathCanvas = bar->AddComponent<game::HeathCanvas>();
-  GameObject* fill = Point(*bar, "Bar", {0, 0, 0});
-  Draw(*fill, "HeathBar", {1, 0.12f}, {0.9f, 0.1f, 0.1f, 1});
-  fill->SetActive(false);
-  heathCanvas->objCanvasHeath = fill;
-  heath->heathCanvas = heathCanvas;
+  AddEnemyHealthBar(root, *heath);
 
   heath->pointEffect = Point(root, "pointEffect", {0, 1.2f, 0});
   heath->pointCoin = Point(root, "pointCoin", {0, 2, 0});

@@ -14,6 +14,9 @@ class Enemy_e3Test : public Map3Test {
     e3 = obj->GetComponent<game::Enemy_e3>();
     e3->SetData(0);
     e3->typeAppear = typeAppear;
+    // The template's arcs stand on the battle scene's ground; this fixture's floor is at 0.
+    e3->point0.y = e3->point2.y = e3->yGround = 0;
+    e3->point1.y = 3;
     obj->transform().SetPosition({x, 0, 0});
     obj->SetActive(true);
     return e3;

@@ -6,11 +6,13 @@
 
 #include "Map3Fixture.h"
 #include "content/Content.h"
+#include "content/scenes/GamePlay.h"
 #include "engine/anim/SkeletonData.h"
 #include "game/enemies/map3/BulletEnemy15.h"
 #include "game/enemies/map3/BulletEnemyE5.h"
 #include "game/enemies/map3/Enemy_e1.h"
 #include "game/enemies/map3/Enemy_e11.h"
+#include "game/enemies/map3/Enemy_e3.h"
 #include "game/enemies/map3/Enemy_e4.h"
 #include "game/enemies/map3/Enemy_e5.h"
 
@@ -54,6 +56,15 @@ TEST_F(Map3ContentTest, EveryClipTheCodePlaysIsInItsSkeletonData) {
   auto* e5 = pool->GetPooledObject("BulletEnemyE5")->GetComponent<game::BulletEnemyE5>();
   EXPECT_EQ(MissingClips(e5->allAnimEx->skeletonData(), {"atk2"}), std::vector<std::string>{});
   EXPECT_EQ(MissingClips(e5->allAnimAt->skeletonData(), {"atk2"}), std::vector<std::string>{});
+}
+
+TEST_F(Map3ContentTest, TheRollingBrawlersArcsStandOnTheBattleGround) {
+  auto* e3 = pool->GetPooledObject("EnemyE3")->GetComponent<game::Enemy_e3>();
+  float ground = content::GroundTop();
+  EXPECT_FLOAT_EQ(e3->point0.y, ground);
+  EXPECT_FLOAT_EQ(e3->point2.y, ground);
+  EXPECT_GT(e3->point1.y, ground);
+  EXPECT_FLOAT_EQ(e3->yGround, ground);
 }
 
 TEST_F(Map3ContentTest, TheValidatorNamesAMissingClip) {
