@@ -154,16 +154,12 @@ BASIC = {
     "E4": (8, 16, 3.0, 1.8, 0.5), "E5": (5, 0, 0.0, 2.0, 0.5), "E6": (6, 20, 2.2, 2.0, 0.5),
     "E7": (7, 18, 2.8, 1.6, 0.5), "E8": (9, 16, 2.6, 1.8, 0.6),
 }
-# The map-3 enemies are never staggered: they go on striking while the hero hits them, so their
-# campaign blows are lighter (more of them to fell the hero) than the table above says.
-CAMPAIGN_KILLS = {"E1": 30, "E2": 34, "E3": 27, "E4": 28}
 SURVIVAL_KILLS = {"A5": 20, "A6": 8, "A7": 14, "A8": 18, "C8": 18}
 SURVIVAL_HITS = {"A5": 6, "A6": 4, "A7": 7, "A8": 7, "C8": 9}
 
 
 def basic_rows(code):
     hits, kills, speed, delay, stagger = BASIC[code]
-    kills = CAMPAIGN_KILLS.get(code, kills)
     rows = []
     for r in range(ENEMY_ROWS):
         h = design_level(r)
