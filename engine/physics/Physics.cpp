@@ -732,6 +732,12 @@ void Physics::Deliver(std::vector<Event>& events) {
   }
 }
 
+namespace {
+// By event kind: the handler it calls.
+constexpr uint32_t kHandlerOf[] = {kHandlesTriggerExit, kHandlesTriggerEnter, kHandlesTriggerStay,
+                                   kHandlesCollisionEnter};
+}  // namespace
+
 void Physics::DeliverSide(std::vector<Event>& events, size_t index, bool sideA) {
   for (int round = 0; round < 2; ++round) {
     // Round 0: the collider's own object; round 1: the object carrying its rigid body.
@@ -755,7 +761,7 @@ void Physics::DeliverSide(std::vector<Event>& events, size_t index, bool sideA) 
       // An object being hidden or destroyed hears nothing more, whatever its components' order.
       if (!obj->activeInHierarchy()) break;
       Behaviour* b = obj->components()[k].get();
-      if (!b->isActiveAndEnabled()) continue;
+      if (!b->isActiveAndEnabled() || !b->Handles(kHandlerOf[static_cast<int>(e.kind)])) continue;
       switch (e.kind) {
         case EventKind::Exit:
           b->OnTriggerExit(*other);

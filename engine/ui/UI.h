@@ -140,7 +140,8 @@ class UI : public System {
   void DropFocus() { focused_.reset(); }
 
   // --- layout and drawing ---
-  /// Runs every enabled layout group of the shown UI, parents before children.
+  /// Runs the enabled layout groups of the shown UI whose inputs changed since they last ran,
+  /// parents before children.
   void UpdateLayout();
   /// Every shown UI object in drawing order (bottom first). Runs the layout first.
   std::vector<UIElementView> Elements();
@@ -185,6 +186,8 @@ class UI : public System {
   void Collect(GameObject& obj, const Canvas& canvas, bool clipped, Rect clip,
                std::vector<UIElementView>& out);
   bool HitsElement(const UIElementView& e, Vec2 screen) const;
+  /// The root canvases that are on, in drawing order (a kept vector, refilled by each call).
+  const std::vector<Canvas*>& RootCanvases();
   PressResult Check(World& world, std::string_view name, GameObject** out, bool wantClick);
 
   World& world_;
@@ -196,6 +199,8 @@ class UI : public System {
   Ref<InputField> focused_;
   std::map<std::string, Held, std::less<>> held_;
   int nextTestPointer_ = 1000;
+  std::vector<Canvas*> canvases_;
+  std::vector<LayoutGroup*> layouts_;
 };
 
 /// Converts a screen point into the plane of a rectangle (relative to its pivot, in its own units).
