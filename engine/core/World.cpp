@@ -497,8 +497,17 @@ void World::Tick(float realDeltaTime) {
     componentGraveyard_.clear();
   }
   Compact();
-  sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](auto& r) { return !r->handle; }),
-                   sequences_.end());
+  // Finished sequences leave the list; their records are kept for the next starts.
+  size_t kept = 0;
+  for (size_t i = 0; i < sequences_.size(); ++i) {
+    if (!sequences_[i]->handle) {
+      spareRunning_.push_back(std::move(sequences_[i]));
+      continue;
+    }
+    if (kept != i) sequences_[kept] = std::move(sequences_[i]);
+    ++kept;
+  }
+  sequences_.resize(kept);
 }
 
 // ---------------- delayed calls ----------------
@@ -507,8 +516,8 @@ void World::ScheduleInvoke(Behaviour& owner, std::string_view method, float dela
   const MethodEntry* e = owner.Methods().Find(method);
   if (!e)
     throw std::logic_error(owner.TypeName() + " has no method '" + std::string(method) + "' callable by name");
-  invokes_.push_back(Invoke{&owner, std::string(method), e->fn, time_.time + std::max(0.f, delay),
-                            rate > 0 ? rate : -1.f, ++invokeOrder_});
+  invokes_.push_back(Invoke{&owner, e->name, e->fn, time_.time + std::max(0.f, delay), rate > 0 ? rate : -1.f,
+                            ++invokeOrder_});
 }
 
 void World::CancelInvokes(const Behaviour& owner, std::string_view method) {
@@ -528,7 +537,10 @@ bool World::HasInvoke(const Behaviour& owner, std::string_view method) const {
 void World::RunInvokes() {
   invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const Invoke& i) { return !i.owner; }),
                  invokes_.end());
+  // The kept scratch, taken for the pass (a call that runs a nested frame gets a fresh one).
   std::vector<std::pair<double, uint64_t>> due;
+  due.swap(dueScratch_);
+  due.clear();
   for (auto& i : invokes_)
     if (i.due <= time_.time + kTimeEpsilon) due.emplace_back(i.due, i.order);
   std::sort(due.begin(), due.end());
@@ -548,6 +560,7 @@ void World::RunInvokes() {
     }
     fn(*owner, Arg{});
   }
+  due.swap(dueScratch_);
 }
 
 // ---------------- timed sequences ----------------
@@ -561,7 +574,14 @@ SequenceHandle World::StartSequence(Behaviour& owner, Sequence&& seq) {
     h.destroy();
     return {};
   }
-  auto r = std::make_unique<Running>();
+  std::unique_ptr<Running> r;
+  if (spareRunning_.empty()) {
+    r = std::make_unique<Running>();
+  } else {
+    r = std::move(spareRunning_.back());
+    spareRunning_.pop_back();
+    *r = Running{};
+  }
   r->id = nextSequenceId_++;
   r->owner = &owner;
   r->object = &owner.gameObject();

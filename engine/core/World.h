@@ -238,7 +238,7 @@ class World {
   friend class Transform;
   struct Invoke {
     Ref<Behaviour> owner;
-    std::string method;
+    std::string_view method;  // the name in the owner's method table, which lives as long as the program
     MethodFn fn;
     double due;
     float rate;  // < 0: once
@@ -289,8 +289,10 @@ class World {
   std::vector<TrackedSet*> trackedById_;  // by the class's query id
   std::vector<Ref<Behaviour>> startQueue_;
   std::vector<Invoke> invokes_;
+  std::vector<std::pair<double, uint64_t>> dueScratch_;
   uint64_t invokeOrder_ = 0;
   std::vector<std::unique_ptr<Running>> sequences_;
+  std::vector<std::unique_ptr<Running>> spareRunning_;
   uint64_t nextSequenceId_ = 1;
   Running* current_ = nullptr;
   int building_ = 0;
