@@ -65,7 +65,7 @@ class Collider : public Behaviour {
   void OnDestroy() override;
 
  protected:
-  Collider() = default;
+  Collider() { chain_.reserve(16); }  // room for its ancestors, made with the object
   /// Computes the world shape from the object's transform and the collider's own parameters.
   virtual ColliderShape ComputeShape() const = 0;
   /// Tells the physics that a parameter of the shape changed.

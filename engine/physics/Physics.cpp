@@ -165,7 +165,7 @@ class Physics::Listener : public b2ContactListener {
     Collider* a = ColliderOf(contact->GetFixtureA());
     Collider* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b || a->isTrigger_ || b->isTrigger_) return;
-    if (physics_.touching_[Key(a, b)]++ > 0) return;
+    if (physics_.Touching(Key(a, b))++ > 0) return;
     // The first touching pair of fixtures of these two colliders: a collision enter.
     b2WorldManifold wm;
     contact->GetWorldManifold(&wm);
@@ -188,8 +188,11 @@ class Physics::Listener : public b2ContactListener {
     Collider* a = ColliderOf(contact->GetFixtureA());
     Collider* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b) return;
-    auto it = physics_.touching_.find(Key(a, b));
-    if (it != physics_.touching_.end() && --it->second <= 0) physics_.touching_.erase(it);
+    auto& list = physics_.touching_;
+    auto key = Key(a, b);
+    auto it = std::lower_bound(list.begin(), list.end(), key,
+                               [](const auto& e, const auto& k) { return e.first < k; });
+    if (it != list.end() && it->first == key && --it->second <= 0) list.erase(it);
   }
 
  private:
@@ -422,6 +425,13 @@ void Physics::Detach(Collider& c) {
   c.body_ = nullptr;
   c.attached_ = nullptr;
   if (rb && rb->body_) rb->ApplyMass();
+}
+
+int& Physics::Touching(std::pair<uint64_t, uint64_t> key) {
+  auto it = std::lower_bound(touching_.begin(), touching_.end(), key,
+                             [](const auto& e, const auto& k) { return e.first < k; });
+  if (it == touching_.end() || it->first != key) it = touching_.insert(it, {key, 0});
+  return it->second;
 }
 
 void Physics::RecordChain(Collider& c) {

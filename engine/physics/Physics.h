@@ -207,7 +207,9 @@ class Physics : public System {
     const bool* sideA;      // whether its side a is being told
   };
   std::vector<Pending> pending_;                           // event lists being delivered, innermost last
-  std::map<std::pair<uint64_t, uint64_t>, int> touching_;  // solid pairs: touching fixture pairs
+  // Solid pairs (collider serials, lower first), sorted: the number of their touching fixture pairs.
+  std::vector<std::pair<std::pair<uint64_t, uint64_t>, int>> touching_;
+  int& Touching(std::pair<uint64_t, uint64_t> key);
   std::vector<Event> collisions_;                          // collision enters found during the Box2D step
   std::vector<Rigidbody2D*> writeOrder_;
   std::vector<std::pair<int, size_t>> depths_;

@@ -12,6 +12,7 @@ void RenderSystem::Visibility() {
   cam->ViewBounds(&vmin, &vmax);
   // A copy: the notices may show, hide, create or destroy renderers.
   const std::vector<Renderer*>& live = world_.Live<Renderer>().items();
+  if (scratch_.capacity() < live.size()) scratch_.reserve(live.size() * 2);  // seldom, with room to spare
   scratch_.assign(live.begin(), live.end());
   for (Renderer* rend : scratch_) {
     if (!rend->isActiveAndEnabled()) continue;  // hidden by an earlier notice: it was told then
