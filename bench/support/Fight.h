@@ -18,6 +18,7 @@
 
 #include "app/App.h"
 #include "content/scenes/GamePlay.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/device/Settings.h"
@@ -45,7 +46,7 @@ struct Options {
   /// Enemies alive at once in the area.
   int alive = 6;
   /// Sent in order; the area keeps `alive` of them fighting until all are sent.
-  std::vector<EnemyRun> enemies{{1, 100000}};
+  std::vector<EnemyRun> enemies{{1, 1000}};
   /// Difficulty ("Mode") and level row of map 1 the fight replaces.
   int mode = 3;
   int level = 1;
@@ -84,6 +85,8 @@ class Fight {
  public:
   explicit Fight(const Options& o = {}) : options_(o), world_(o.seed) {
     app::StartGame(world_, "Menu");
+    // The headless sound keeps a list of every sound for the driver's dumps; a long fight keeps none.
+    if (engine::NullAudioBackend* sound = world_.Get<engine::Audio>().recording()) sound->record = false;
     for (int i = 0; i < 5; ++i) world_.Tick(kFrame);
     game::GameData data = content::BattleGameData();
     game::DLevel* level = LevelOf(data);
@@ -151,6 +154,21 @@ class Fight {
     int n = 0;
     for (auto& c : wave->spawn->children()) n += c->activeInHierarchy();
     return n;
+  }
+  /// The health of the enemies alive, and of the hero: a drop over a frame is a blow that landed.
+  float EnemyHealth() const {
+    auto* wave = game::ManagerWave::Instance.get();
+    float sum = 0;
+    if (wave && wave->spawn)
+      for (auto& c : wave->spawn->children())
+        if (c->activeInHierarchy())
+          if (auto* h = c->GetComponent<game::HeathEnemy>()) sum += h->heathCurent;
+    return sum;
+  }
+  float HeroHealth() const {
+    game::Player* hero = game::Player::Instance.get();
+    game::HeathPlayer* h = hero ? hero->heathPlayer.get() : nullptr;
+    return h ? h->heath : 0;
   }
   /// Kills the battle canvas has counted.
   int Kills() const {
