@@ -94,6 +94,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   float wr = rotation();
   Vec3 ws = lossyScale();
   World& w = owner_.world_;
+  ++GameObject::reparentings_;
   std::unique_ptr<GameObject> self = w.Detach(&owner_);
   owner_.parent_ = np;
   if (np) {

@@ -296,6 +296,8 @@ class GameObject : public Object {
   /// Whether `a` comes before `b` in the pre-order of the world's tree (roots in order, a parent
   /// before its children, children in order).
   static bool TreeOrderLess(const GameObject& a, const GameObject& b);
+  /// Rises whenever any object anywhere is moved under another parent.
+  static uint64_t reparentings() { return reparentings_; }
   /// Rises whenever a child is added, removed, reordered, shown or hidden, moved (its transform
   /// set), or given a component, and when this object is given one: what a layout of the children
   /// depends on.
@@ -328,6 +330,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Behaviour>> components_;
   uint64_t childrenVersion_ = 0;
+  static inline uint64_t reparentings_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool born_ = false;

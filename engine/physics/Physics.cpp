@@ -529,12 +529,16 @@ void Physics::UpdateFilter(Collider& c) {
 // ---------------- synchronisation ----------------
 
 void Physics::Sync() {
-  // Switched-off bodies too: the shapes of their colliders are built on their pose.
+  // Switched-off bodies too: the shapes of their colliders are built on their pose. Bodies on
+  // hidden objects carry no live collider, and are placed again when their object is shown.
   for (Rigidbody2D* rb : bodies_)
-    if (rb->body_) SyncBody(*rb);
+    if (rb->body_ && rb->gameObject().activeInHierarchy()) SyncBody(*rb);
   refresh_.clear();
+  // Without a re-parenting anywhere, no collider's chain of ancestors can have changed.
+  const bool reparented = GameObject::reparentings() != syncedReparentings_;
+  syncedReparentings_ = GameObject::reparentings();
   for (Collider* c : live_) {
-    if (c->attachGeneration_ != attachGeneration_ || ChainChanged(*c)) {
+    if (c->attachGeneration_ != attachGeneration_ || (reparented && ChainChanged(*c))) {
       Rigidbody2D* rb = c->gameObject().GetComponentInParent<Rigidbody2D>();
       if (rb != c->attached_) {
         Detach(*c);
@@ -543,17 +547,21 @@ void Physics::Sync() {
       }
       RecordChain(*c);
       c->attachGeneration_ = attachGeneration_;
+      c->shapeSynced_ = ~0ull;  // a new chain's versions say nothing of the old one's
     }
-    if (c->ownBody_) {
-      const Transform& t = c->transform();
-      uint64_t v = t.version();
-      if (v != c->ownSynced_) {
-        Vec3 p = t.position();
-        c->ownBody_->SetTransform({p.x, p.y}, t.rotation() * Mathf::Deg2Rad);
-        c->ownSynced_ = v;
-      }
+    const Transform& t = c->transform();
+    const uint64_t v = t.version();
+    if (c->ownBody_ && v != c->ownSynced_) {
+      Vec3 p = t.position();
+      c->ownBody_->SetTransform({p.x, p.y}, t.rotation() * Mathf::Deg2Rad);
+      c->ownSynced_ = v;
     }
-    if (UpdateShapes(*c)) refresh_.push_back(c->body_);
+    // The version sums the changes of the object and its ancestors: while it stands still, neither
+    // the collider's place on its body nor its scale can have changed.
+    if (v != c->shapeSynced_ || c->builtParams_ != c->paramsVersion_) {
+      if (UpdateShapes(*c)) refresh_.push_back(c->body_);
+      c->shapeSynced_ = v;
+    }
     UpdateFilter(*c);
   }
   for (b2Body* b : refresh_) {

@@ -224,6 +224,7 @@ class Physics : public System {
   uint64_t attachGeneration_ = 1;  // changes when a rigid body is created or destroyed
   uint64_t matrixGeneration_ = 1;
   uint64_t syncedFrame_ = ~0ull;
+  uint64_t syncedReparentings_ = ~0ull;
   bool structureChanged_ = true;
   bool stepping_ = false;
 };
