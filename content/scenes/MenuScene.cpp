@@ -3,11 +3,13 @@
 // the start screen, the main panels, the campaign map with its sixty level buttons, and the overlays.
 // Child order matters where the menu reaches children by index (the level buttons, the notices); the
 // menu manager's structure check names anything missing when the scene loads.
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "content/Content.h"
 #include "content/scenes/GamePlay.h"
+#include "content/scenes/MenuHeroScreens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -18,8 +20,6 @@
 #include "game/menu/ManagerCard.h"
 #include "game/menu/ManagerMenu.h"
 #include "game/menu/ManagerMenuController.h"
-#include "game/menu/ManagerTreeSkill.h"
-#include "game/menu/ManagerUpgrade.h"
 #include "game/menu/ManagerWheel.h"
 #include "game/menu/ScrollSnapRect.h"
 #include "game/menu/Tutorial.h"
@@ -144,6 +144,7 @@ class MenuBuilder {
 
   World& w_;
   ManagerMenu* menu_ = nullptr;
+  std::unique_ptr<MenuHeroScreens> screens_;
 };
 
 void MenuBuilder::Facades() {
@@ -216,6 +217,7 @@ void MenuBuilder::StartPanel(GameObject* canvas) {
   menu_->btnFaceBook = Button(start, "btnFaceBook", {-500, row - 100}, {150, 70}, "SOCIAL");
   menu_->btnVideo = Button(start, "btnVideo", {-330, row - 100}, {150, 70}, "VIDEOS");
   MenuButton(start, "btnLeaderboard", {-160, row - 100}, {150, 70}, "RANKS", "LearderBroad");
+  screens_->StartStats(start);
 
   menu_->timeX2_Coin = &Label(start, "timeX2_Coin", {400, 260}, {120, 30}, "00:00")->gameObject();
   menu_->obj_X2_Coin = &Label(start, "obj_X2_Coin", {300, 260}, {80, 30}, "x2 coin")->gameObject();
@@ -325,17 +327,11 @@ void MenuBuilder::OtherPanels(GameObject* canvas) {
   menu_->slideImage_Upgrade->type = engine::UIImage::Type::Filled;
   menu_->btnHero = Button(upgrade, "btnHero", {-300, 160}, {180, 60}, "HERO");
   menu_->btnSkill = Button(upgrade, "btnSkill", {-100, 160}, {180, 60}, "SKILLS");
-  menu_->btnEquip = Button(upgrade, "btnEquip", {100, 160}, {180, 60}, "EQUIP");
-  menu_->btnWeapon = Button(upgrade, "btnWeapon", {300, 160}, {180, 60}, "WEAPONS");
-  menu_->heroPanel = &Label(upgrade, "heroPanel", {0, -60}, {900, 300}, "Hero upgrades")->gameObject();
-  menu_->heroPanel->AddComponent<game::ManagerUpgrade>();
-  menu_->skillPanel = &Label(upgrade, "skillPanel", {0, -60}, {900, 300}, "Skill tree")->gameObject();
-  menu_->managerTreeSkill = menu_->skillPanel->AddComponent<game::ManagerTreeSkill>();
-  menu_->equipPanel = &Label(upgrade, "equipPanel", {0, -60}, {900, 300}, "Equipment")->gameObject();
-  menu_->weaponPanel = &Label(upgrade, "weaponPanel", {0, -60}, {900, 300}, "Weapons")->gameObject();
-  for (const game::ObjRef* t : {&menu_->skillPanel, &menu_->equipPanel, &menu_->weaponPanel})
-    (*t)->SetActive(false);
+  menu_->btnEquip = Button(upgrade, "btnEquip", {100, 160}, {180, 60}, "ACCESSORY SMITH");
+  menu_->btnWeapon = Button(upgrade, "btnWeapon", {300, 160}, {180, 60}, "WEAPON SMITH");
+  screens_->UpgradeTabs(upgrade);
   menu_->btnUpgrade_Back = Button(upgrade, "btnUpgrade_Back", {-560, 320}, {120, 50}, "BACK");
+  screens_->SmithOverlay(upgrade);
 
   GameObject* inventory = Panel(canvas, "inventoryPanel", false);
   menu_->inventoryPanel = inventory;
@@ -345,6 +341,7 @@ void MenuBuilder::OtherPanels(GameObject* canvas) {
   bar = Image(inventory, "slideImage_Inventory", {-480, 210}, {240, 14}, Color{0.3f, 0.8f, 0.3f, 1});
   menu_->slideImage_Inventory = bar->GetComponent<engine::UIImage>();
   menu_->slideImage_Inventory->type = engine::UIImage::Type::Filled;
+  screens_->Inventory(inventory);
   menu_->btnInventory_Back = Button(inventory, "btnInventory_Back", {-560, 320}, {120, 50}, "BACK");
 
   GameObject* shop = Panel(canvas, "shopPanel", false);
@@ -505,6 +502,8 @@ void MenuBuilder::Build() {
   menu_->info_Tree_Skill = data.info_Tree_Skill;
   menu_->dCoinMission = data.dCoinMission;
   menu_->dInfoComplete = data.dInfoComplete;
+  screens_ = std::make_unique<MenuHeroScreens>(w_, *menu_);
+  screens_->Managers();
 
   GameObject* canvas = w_.CreateObject("MenuCanvas");
   canvas->AddComponent<engine::Canvas>();

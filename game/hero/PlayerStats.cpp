@@ -1,6 +1,6 @@
-// The hero's statistics: computed when the hero is created, stored under the six "default" keys,
-// read back at its first start and adjusted for the battle (the PvP opponent's share, the one-battle
-// items).
+// The hero's statistics: computed when the hero is created (the same total the menu shows, see
+// HeroStats.h), stored under the six "default" keys, read back at its first start and adjusted for
+// the battle (the PvP opponent's share, the one-battle items).
 #include <array>
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "game/battle/GameController.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/hero/HeathPlayer.h"
+#include "game/hero/HeroStats.h"
 #include "game/hero/Player.h"
 #include "game/menu/ManagerMenu.h"
 
@@ -21,52 +22,6 @@ namespace {
 
 engine::Prefs& Store() { return engine::Prefs::Global(); }
 
-/// Row `row` of a list. A negative row or an empty list gives nothing (no contribution); a row past
-/// the end reads the last row, so a level above the table keeps the best the table offers.
-template <class T>
-const T* RowOf(const std::vector<T>& list, int row, const char* what) {
-  if (row < 0 || list.empty()) return nullptr;
-  if (row >= static_cast<int>(list.size())) {
-    engine::Log::Warning(std::string("hero statistics: row ") + std::to_string(row) + " of " + what +
-                         " is past its table; the last row is used");
-    return &list.back();
-  }
-  return &list[row];
-}
-
-/// The sum of valuePlus over rows 0 .. level - 2 of an upgrade list (level 1: nothing bought).
-float UpgradeSum(const std::vector<DUpgradeHero::InfoFloat>& list, int level, float& valueCurrent) {
-  valueCurrent = 0;
-  int last = std::min(level - 2, static_cast<int>(list.size()) - 1);
-  for (int r = 0; r <= last; ++r) valueCurrent += list[r].valuePlus;
-  return valueCurrent;
-}
-
-template <class T>
-using GradeLists = std::array<std::vector<T> Inventory::*, 5>;
-
-const GradeLists<Inventory::InfoNhan> kRings = {&Inventory::NhanThuong, &Inventory::NhanBac,
-                                                &Inventory::NhanVang, &Inventory::NhanBachLong,
-                                                &Inventory::NhanPhuongHoang};
-const GradeLists<Inventory::InfoVongCo> kNecklaces = {&Inventory::VongCoThuong, &Inventory::VongCoBac,
-                                                      &Inventory::VongCoVang, &Inventory::VongCoBachLong,
-                                                      &Inventory::VongCoPhuongHoang};
-const GradeLists<Inventory::InfoDaiLung> kBelts = {&Inventory::DaiLungThuong, &Inventory::DaiLungBac,
-                                                   &Inventory::DaiLungVang, &Inventory::DaiLungBachLong,
-                                                   &Inventory::DaiLungPhuongHoang};
-const GradeLists<Inventory::InfoKinh> kGlasses = {&Inventory::KinhThuong, &Inventory::KinhBac,
-                                                  &Inventory::KinhVang, &Inventory::KinhBachLong,
-                                                  &Inventory::KinhPhuongHoang};
-
-/// The equipped piece's row of an accessory kind: grade key 1..5 picks the list, level key - 1 the row.
-template <class T>
-const T* Equipped(const Inventory& inv, const GradeLists<T>& lists, const char* gradeKey,
-                  const char* levelKey) {
-  int grade = Store().GetInt(gradeKey);
-  if (grade < 1 || grade > 5) return nullptr;
-  return RowOf(inv.*lists[grade - 1], Store().GetInt(levelKey) - 1, levelKey);
-}
-
 }  // namespace
 
 void Player::OnCreate() {
@@ -75,35 +30,21 @@ void Player::OnCreate() {
 }
 
 void Player::CheckInventory() {
-  hp_Nhan_Default = hapThu_Nhan_Default = hoiPhuc_Nhan_Default = 0;
-  hp_VongCo_Default = hoiPhuc_VongCo_Default = 0;
-  def_DaiLung_Default = crit_DaiLung_Default = giamSatThuong_DaiLung_Default = 0;
-  def_Kinh_Default = crit_Kinh_Default = tangSuc_Kinh_Default = 0;
-  if (auto* ring = Equipped(inventoryData, kRings, "TypeNhanHero", "LevelNhanHero")) {
-    hp_Nhan_Default = ring->hp;
-    hapThu_Nhan_Default = MathPercent(ring->hapThu);
-    hoiPhuc_Nhan_Default = MathPercent(ring->hoiPhuc);
-  }
-  if (auto* necklace = Equipped(inventoryData, kNecklaces, "TypeVongCoHero", "LevelVongCoHero")) {
-    hp_VongCo_Default = necklace->hp;
-    hoiPhuc_VongCo_Default = MathPercent(necklace->hoiPhuc);
-  }
-  if (auto* belt = Equipped(inventoryData, kBelts, "TypeDaiLungHero", "LevelDaiLungHero")) {
-    def_DaiLung_Default = MathPercent(belt->def);
-    crit_DaiLung_Default = MathPercent(belt->crit);
-    giamSatThuong_DaiLung_Default = MathPercent(belt->giamSatThuong);
-  }
-  if (auto* glasses = Equipped(inventoryData, kGlasses, "TypeKinhHero", "LevelKinhHero")) {
-    def_Kinh_Default = MathPercent(glasses->def);
-    crit_Kinh_Default = MathPercent(glasses->crit);
-    tangSuc_Kinh_Default = MathPercent(glasses->tangSuc);
-  }
+  const AccessoryValues a = ReadAccessories(inventoryData, Store());
+  hp_Nhan_Default = a.hp_Nhan;
+  hapThu_Nhan_Default = a.hapThu_Nhan;
+  hoiPhuc_Nhan_Default = a.hoiPhuc_Nhan;
+  hp_VongCo_Default = a.hp_VongCo;
+  hoiPhuc_VongCo_Default = a.hoiPhuc_VongCo;
+  def_DaiLung_Default = a.def_DaiLung;
+  crit_DaiLung_Default = a.crit_DaiLung;
+  giamSatThuong_DaiLung_Default = a.giamSatThuong_DaiLung;
+  def_Kinh_Default = a.def_Kinh;
+  crit_Kinh_Default = a.crit_Kinh;
+  tangSuc_Kinh_Default = a.tangSuc_Kinh;
 }
 
-float Player::NecklaceReflectShare() const {
-  auto* necklace = Equipped(inventoryData, kNecklaces, "TypeVongCoHero", "LevelVongCoHero");
-  return necklace ? MathPercent(necklace->phanHoi) : 0.f;
-}
+float Player::NecklaceReflectShare() const { return ReadAccessories(inventoryData, Store()).phanHoi_VongCo; }
 
 const DDataWeapon* Player::ReadWeapon(int& row) {
   int type = Store().GetInt("TypeVuKhiHero");
@@ -131,52 +72,36 @@ const DDataWeapon* Player::ReadWeapon(int& row) {
 
 void Player::Caculator_Info() {
   auto& prefs = Store();
-  // 1. Skill-tree nodes 6 to 13.
-  float* treeFields[] = {&percent_Hp,    &percent_Def,    &percent_Dame,    &percent_Attacktime,
-                         &percent_Hp_Wp, &percent_Def_Wp, &percent_Dame_Wp, &percent_Attacktime_Wp};
-  for (int n = 6; n <= 13; ++n) {
-    float& field = *treeFields[n - 6];
-    field = 0;
-    int level = prefs.GetInt("Tree" + std::to_string(n));
-    if (level == 0) continue;
-    if (n - 1 >= static_cast<int>(info_Tree_Skill.Tree.size())) continue;
-    const auto* row = RowOf(info_Tree_Skill.Tree[n - 1].valueLevel, level - 1, "the skill tree");
-    if (row) field = MathPercent(row->value);
-  }
-  // 2. Accessories.
+  // The same total as the menu's screens show.
+  HeroStatsData data;
+  data.dPlayer = &dPlayer;
+  data.dUpgradeHero = &dUpgradeHero;
+  data.info_Tree_Skill = &info_Tree_Skill;
+  data.inventory = &inventoryData;
+  data.weapons[0] = &dKiem;
+  data.weapons[1] = &dSongChuy;
+  data.weapons[2] = &dGay;
+  data.weapons[3] = &dRiuBua;
+  const HeroStats s = ComputeHeroStats(data, prefs);
+  percent_Hp = s.shares.percent_Hp;
+  percent_Def = s.shares.percent_Def;
+  percent_Dame = s.shares.percent_Dame;
+  percent_Attacktime = s.shares.percent_Attacktime;
+  percent_Hp_Wp = s.shares.percent_Hp_Wp;
+  percent_Def_Wp = s.shares.percent_Def_Wp;
+  percent_Dame_Wp = s.shares.percent_Dame_Wp;
+  percent_Attacktime_Wp = s.shares.percent_Attacktime_Wp;
   CheckInventory();
-  // 3. The level row and the upgrade sums.
-  DPlayer::Info R;
-  if (const auto* row = RowOf(dPlayer.LevelPlayer, prefs.GetInt("LevelHero"), "LevelHero")) R = *row;
-  float uHp = UpgradeSum(dUpgradeHero.HpLevel, prefs.GetInt("HpUpgrade"), valueCurrent);
-  float uAtk = UpgradeSum(dUpgradeHero.AtkLevel, prefs.GetInt("AtkUpgrade"), valueCurrent);
-  float uDef = UpgradeSum(dUpgradeHero.DefLevel, prefs.GetInt("DefUpgrade"), valueCurrent);
-  float uSpeed = UpgradeSum(dUpgradeHero.SpeedLevel, prefs.GetInt("SpeedUpgrade"), valueCurrent);
-  // 4-9. The formulas (nodes 10 and 11 count twice, as the tree's texts say).
-  float h = R.hp + uHp;
-  defaultHp = h + hp_Nhan_Default + hp_VongCo_Default + 2 * h * percent_Hp_Wp + h * percent_Hp;
-  float d = R.dame + uAtk;
-  defaultDame = d + d * (tangSuc_Kinh_Default + percent_Dame_Wp) + d * percent_Dame;
-  float f = R.def + uDef;
-  defaultDef = f + f * (def_DaiLung_Default + percent_Def_Wp) + f * (percent_Def_Wp + def_Kinh_Default) +
-               f * percent_Def;
-  defaultCrit = R.crit + crit_DaiLung_Default + crit_Kinh_Default;
-  defaultSpeed = R.speed + uSpeed;
-  float t = R.attackTime;
-  defaultAttackTime = t + t * (percent_Attacktime + percent_Attacktime_Wp);
-  // 10. The weapon, added after the percentages.
+  defaultHp = s.hp;
+  defaultDame = s.dame;
+  defaultDef = s.def;
+  defaultCrit = s.crit;
+  defaultSpeed = s.speed;
+  defaultAttackTime = s.attackTime;
+  // The weapon family and tier the hero fights with.
   int row = 0;
-  if (const DDataWeapon* weapon = ReadWeapon(row)) {
-    if (indexTypeSmallWeapon == 2) {
-      if (const auto* w = RowOf(weapon->LevelLuc, row, "LevelVuKhiHero")) {
-        defaultDame += w->dame;
-        defaultSpeed += w->speed / 100;
-      }
-    } else if (indexTypeSmallWeapon == 1) {
-      if (const auto* w = RowOf(weapon->LevelTrang, row, "LevelVuKhiHero")) defaultDame += w->dame;
-    }
-  }
-  // 11. The six keys, the store flushed after each.
+  ReadWeapon(row);
+  // The six keys, the store flushed after each.
   std::pair<const char*, float> keys[] = {
       {"defaultHp", defaultHp},       {"defaultDame", defaultDame}, {"defaultDef", defaultDef},
       {"defaultSpeed", defaultSpeed}, {"defaultCrit", defaultCrit}, {"defaultAttackTime", defaultAttackTime}};

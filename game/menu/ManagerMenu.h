@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/data/HeroData.h"
+#include "game/data/Inventory.h"
 #include "game/data/LevelData.h"
 #include "game/data/MenuData.h"
 
@@ -153,6 +154,26 @@ class ManagerMenu : public engine::Behaviour {
   ObjRef infoPanel;
   engine::Ref<ScrollSnapRect> scrollSnapRect;
 
+  // ---- hero statistics total and power ----
+  DUpgradeHero dUpgradeHero;
+  game::Inventory inventoryData;
+  DDataWeapon dKiem, dSongChuy, dGay, dRiuBua;
+  /// Skill-tree shares of nodes 6 to 13 (fractions), as the last total read them.
+  float percent_Hp = 0, percent_Def = 0, percent_Dame = 0, percent_Attacktime = 0;
+  float percent_Hp_Wp = 0, percent_Def_Wp = 0, percent_Dame_Wp = 0, percent_Attacktime_Wp = 0;
+  /// The worn accessories' values (percent values divided by 100; crit too).
+  float hp_Nhan_Default = 0, hp_VongCo_Default = 0, def_DaiLung_Default = 0, crit_DaiLung_Default = 0,
+        def_Kinh_Default = 0, crit_Kinh_Default = 0, tangSuc_Kinh_Default = 0;
+  float defaultHp = 0, defaultDame = 0, defaultDef = 0, defaultCrit = 0, defaultSpeed = 0,
+        defaultAttackTime = 0;
+  /// Each statistic on the start, inventory and upgrade screens; the power on the start screen.
+  TextRef hp_text, hp_text_Inven, hp_text_Upgrade, atk_text, atk_text_Inven, atk_text_Upgrade;
+  TextRef def_text, def_text_Inven, def_text_Upgrade, speed_text, speed_text_Inven, speed_text_Upgrade;
+  TextRef crit_text, crit_text_Inven, crit_text_Upgrade, atks_text, atks_text_Inven, atks_text_Upgrade;
+  TextRef p_text;
+  /// The holding node the equipment grids move their old cells under before destroying them.
+  ObjRef trasParrent;
+
   // ---- the creation step and the first start ----
   void OnCreate() override;
   void OnStart() override;
@@ -189,8 +210,12 @@ class ManagerMenu : public engine::Behaviour {
   void Default_Start();
   void Set_Event_Menu();
   void SetDisPanel();
-  /// The hero statistics total of the menu screens.
+  /// The hero statistics total of the menu screens: the six statistics into their texts and keys,
+  /// the power into p_text and "Power", reported to the platform power board.
   void Caculator_Info();
+  /// The worn accessories' values into the *_Default fields.
+  void CheckInventory();
+  static float MathPercent(float valueDefault) { return valueDefault / 100; }
 
   // ---- currency, experience and boosts: type 0 refreshes, 1 adds, 2 subtracts, other does nothing ----
   void Set_Coin(int type, int amount);

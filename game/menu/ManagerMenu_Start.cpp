@@ -205,10 +205,6 @@ void ManagerMenu::SetSkillShares() {
   if (prefs.GetInt("Tree2") != 0) percent_Exp = share(2);
 }
 
-void ManagerMenu::Caculator_Info() {
-  // The statistics total is written by the upgrade screens; until one has run the stored values stand.
-}
-
 void ManagerMenu::ShowDailyGift() {
   if (Showing(panel_Tutorial) || Showing(panel_Tutorial3)) return;
   engine::Prefs& prefs = PlayerPrefs();

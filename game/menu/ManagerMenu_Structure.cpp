@@ -66,6 +66,12 @@ std::vector<std::string> ManagerMenu::CheckStructure() const {
   GAME_NEED(obj_N) GAME_NEED(obj_H) GAME_NEED(textLevelName) GAME_NEED(coin_Text_Menu) GAME_NEED(gemText_Menu)
   GAME_NEED(exp_Text_Menu) GAME_NEED(textS1) GAME_NEED(textS2) GAME_NEED(textS3) GAME_NEED(objS1)
   GAME_NEED(objS2) GAME_NEED(objS3) GAME_NEED(infoPanel) GAME_NEED(scrollSnapRect)
+  // Statistics total and power.
+  GAME_NEED(hp_text) GAME_NEED(hp_text_Inven) GAME_NEED(hp_text_Upgrade) GAME_NEED(atk_text)
+  GAME_NEED(atk_text_Inven) GAME_NEED(atk_text_Upgrade) GAME_NEED(def_text) GAME_NEED(def_text_Inven)
+  GAME_NEED(def_text_Upgrade) GAME_NEED(speed_text) GAME_NEED(speed_text_Inven) GAME_NEED(speed_text_Upgrade)
+  GAME_NEED(crit_text) GAME_NEED(crit_text_Inven) GAME_NEED(crit_text_Upgrade) GAME_NEED(atks_text)
+  GAME_NEED(atks_text_Inven) GAME_NEED(atks_text_Upgrade) GAME_NEED(p_text) GAME_NEED(trasParrent)
 #undef GAME_NEED
       // clang-format on
       for (int i = 0; i < 6; ++i) {

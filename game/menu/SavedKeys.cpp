@@ -164,6 +164,8 @@ std::vector<SavedKey> BuildTable() {
   first("Lam_TamGiac", I, kSmith, 1);
   first("Luc_TamGiac", I, kSmith, 1);
   for (const char* k : {"Hong_TamGiac", "Tim_TamGiac", "Ngu_TamGiac", "Vang_TamGiac"}) add(k, I, kItems);
+  // Stone stores the blacksmith's returns may name; nothing raises them.
+  for (const char* k : {"Lam_Luc", "Tim_Luc", "Ngu_Luc", "Luc_Luc", "Hong_Luc", "Vang_Luc"}) add(k, I, kSmith);
   return t;
 }
 

@@ -17,12 +17,26 @@ class CurrencyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     prefs().SetString("username", "Someone");  // not a fresh save: no first-run values
+    prefs().SetInt("HpUpgrade", 1);
     prefs().SetInt("DayMission", game::TimeGoogle::DateNumber(31, 8, 2026));
     prefs().SetInt("Mission_Check", 1);
     world.Build([&] {
       world.CreateObject("TrackingManager")->AddComponent<game::TrackingManager>();
+      // The hit-point upgrade costs 1050 coins at level 1; its lock follows the coins.
       upgrade = world.CreateObject("ManagerUpgrade")->AddComponent<game::ManagerUpgrade>();
+      upgrade->dUpgradeHero.HpLevel = {{1050, 10}, {2000, 10}};
+      upgrade->igHpUpgrade = world.CreateObject("igHpUpgrade");
+      // A tree of three nodes (child 0 of trans is not a node; a node's child 2 is its overlay).
       tree = world.CreateObject("ManagerTreeSkill")->AddComponent<game::ManagerTreeSkill>();
+      tree->info_Tree_Skill.Tree.resize(3, {"benefit", {{5, 10}, {6, 10}, {7, 10}, {8, 10}, {9, 10}}});
+      tree->trans = world.CreateObject("trans");
+      world.CreateObject("decor", tree->trans.get());
+      for (int n = 1; n <= 3; ++n) {
+        engine::GameObject* node = world.CreateObject("Node" + std::to_string(n), tree->trans.get());
+        world.CreateObject("Number", node)->AddComponent<engine::Text>();
+        world.CreateObject("Highlight", node);
+        world.CreateObject("Lock", node);
+      }
       engine::GameObject* obj = world.CreateObject("ManagerMenu");
       menu = obj->AddComponent<ManagerMenu>();
       menu->dPlayer = menutest::LevelTable();
@@ -67,12 +81,14 @@ TEST_F(CurrencyTest, EarningCoinsDoublesWithTheBoostThenAddsTheTruncatedShare) {
     prefs().SetInt("X2Coin", c.boost);
     menu->percent_Gold = c.share;
     size_t sums = Sums().size();
-    int checks = upgrade->checks;
+    prefs().SetInt("LevelHero", 3);
+    upgrade->igHpUpgrade->SetActive(true);
     menu->Set_Coin(1, c.amount);
     EXPECT_EQ(prefs().GetInt("Coin"), 1000 + c.credited);
     EXPECT_EQ(prefs().GetInt("M_SL5"), 4 + c.credited);
     EXPECT_EQ(menu->coinTexts[5]->text(), std::to_string(1000 + c.credited));
-    EXPECT_EQ(upgrade->checks, checks + 1);
+    // The locks follow the new balance at once.
+    EXPECT_EQ(upgrade->igHpUpgrade->activeSelf(), 1000 + c.credited < 1050);
     if (c.credited > 0) {
       ASSERT_EQ(Sums().size(), sums + 1);
       EXPECT_EQ(Sums().back().parameters,
@@ -89,11 +105,15 @@ TEST_F(CurrencyTest, SpendingCoinsCountsTheSpendAndLeavesTheEarnCounterAndUpgrad
   prefs().SetInt("M_SL5", 3);
   prefs().SetInt("X2Coin", 20);
   menu->percent_Gold = 0.5f;
+  prefs().SetInt("LevelHero", 3);
+  upgrade->CheckBtnEnb();
+  ASSERT_FALSE(upgrade->igHpUpgrade->activeSelf());
   menu->Set_Coin(2, 1000);
   EXPECT_EQ(prefs().GetInt("Coin"), 500);
   EXPECT_EQ(prefs().GetInt("M_SL6"), 1000);
   EXPECT_EQ(prefs().GetInt("M_SL5"), 3);
-  EXPECT_EQ(upgrade->checks, 0);
+  // Spending does not redraw the locks (the purchase itself checks the coins again).
+  EXPECT_FALSE(upgrade->igHpUpgrade->activeSelf());
   EXPECT_EQ(menu->coinTexts[0]->text(), "500");
   ASSERT_EQ(Sums().size(), 1u);
   EXPECT_EQ(Sums()[0].parameters, (std::vector<AnalyticsParameter>{{"sum_coin_subtraction", 1000}}));
@@ -143,17 +163,23 @@ TEST_F(CurrencyTest, ExperienceRaisesTheLevelThroughEveryThresholdItCrosses) {
   prefs().SetInt("LevelHero", 0);
   prefs().SetFloat("Exp", 0);
   prefs().SetInt("M_SL3", 1);
+  engine::GameObject* overlay2 = tree->trans->children()[2]->children()[2].get();
+  overlay2->SetActive(false);
   menu->Set_Exp_Save(900);  // exactly the threshold of index 3: three levels at once
   EXPECT_EQ(prefs().GetInt("LevelHero"), 3);
   EXPECT_EQ(prefs().GetInt("M_SL3"), 4);
   EXPECT_EQ(menu->textLevelHero->text(), "Lv 4");
   EXPECT_EQ(menu->textLevel_Inventory->text(), "Lv 4");
   EXPECT_FLOAT_EQ(menu->slideImage->fillAmount(), 0.f);
-  EXPECT_EQ(tree->refreshes, 1);
+  // The tree was redrawn for the new level: shown level 4 keeps the level-5 nodes locked.
+  EXPECT_TRUE(overlay2->activeSelf());
   menu->Set_Exp_Save(350);  // 1250 of 900..1600
   EXPECT_EQ(prefs().GetInt("LevelHero"), 3);
   EXPECT_FLOAT_EQ(menu->slideImage->fillAmount(), 0.5f);
   EXPECT_FLOAT_EQ(menu->slideImage_Upgrade->fillAmount(), 0.5f);
+  menu->Set_Exp_Save(350);  // 1600: shown level 5 opens nodes 2 and 3 at once
+  EXPECT_EQ(prefs().GetInt("LevelHero"), 4);
+  EXPECT_FALSE(overlay2->activeSelf());
 }
 
 TEST_F(CurrencyTest, ExperienceSharesApplyInSinglePrecisionAndTheBoostDoesNot) {

@@ -112,7 +112,10 @@ TEST_F(MenuSceneTest, CampaignLaunchSpendsFiveStaminaOnceAndLoadsTheBattle) {
   EXPECT_EQ(prefs().GetInt("Stamina"), 0);
   auto hero = menutest::Events(world, "hero_using");
   ASSERT_EQ(hero.size(), 1u);
-  EXPECT_EQ(hero[0].parameters, (std::vector<engine::AnalyticsParameter>{{"hero_level", "hero_level_1"}}));
+  // The worn weapon's restore at the menu start named the weapon the hero uses.
+  EXPECT_EQ(hero[0].parameters,
+            (std::vector<engine::AnalyticsParameter>{{"hero_using_weapon", "click_equiped_scimitar"},
+                                                     {"hero_level", "hero_level_1"}}));
   Frames(10);
   EXPECT_EQ(world.activeScene(), "GamePlay");
 }
