@@ -1,8 +1,7 @@
 #include "app/App.h"
 
-#include <SDL.h>
-
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -111,7 +110,7 @@ int Main(int argc, char** argv) {
   if (!o.screenshot.empty()) return Usage("--screenshot needs a window (leave out --headless)");
   if (o.script.empty()) return Usage("--headless needs --script FILE (or - for standard input)");
 
-  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::World world(o.seed);
   std::ifstream file;
   std::istream* in = &std::cin;
