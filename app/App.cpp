@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "app/Driver.h"
+#include "app/Soak.h"
 #include "app/Window.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
@@ -34,6 +36,8 @@ struct Options {
   std::string settings;
   std::string screenshot;
   std::string scene = "Menu";
+  std::string soak;     ///< --soak LEVELS
+  std::string soakOne;  ///< --soak-one LEVEL (the child of a soak)
   uint64_t seed = 1;
   float frameTime = 1.f / 60;
 };
@@ -42,7 +46,8 @@ int Usage(const char* message) {
   std::fprintf(stderr,
                "%s\nusage: brawler [--data-dir DIR] [--settings FILE] [--content-dir DIR] [--scene NAME]\n"
                "       brawler [--script FILE [--frame-time S] [--seed N]] [--screenshot FILE]\n"
-               "       brawler --headless [--data-dir DIR] [--seed N] [--frame-time S] --script FILE|-\n",
+               "       brawler --headless [--data-dir DIR] [--seed N] [--frame-time S] --script FILE|-\n"
+               "       brawler --headless --soak all|DIFFICULTY:N[-M],... [--seed N]\n",
                message);
   return 2;
 }
@@ -84,12 +89,24 @@ int Main(int argc, char** argv) {
       else if (a == "--frame-time") o.frameTime = std::stof(value("--frame-time"));
       else if (a == "--screenshot") o.screenshot = value("--screenshot");
       else if (a == "--scene") o.scene = value("--scene");
+      else if (a == "--soak") o.soak = value("--soak");
+      else if (a == "--soak-one") o.soakOne = value("--soak-one");
       else return Usage(("unknown option " + a).c_str());
     } catch (const std::exception& e) {
       return Usage(e.what());
     }
   }
   if (o.frameTime <= 0 || o.frameTime > 1) return Usage("--frame-time must be in (0, 1]");
+  if (!o.soak.empty()) {
+    // Every level runs in a child of its own, with a data folder of its own.
+    if (!o.script.empty() || !o.soakOne.empty() || !o.dataDir.empty())
+      return Usage("--soak takes only --seed (each level gets a fresh data folder)");
+    std::error_code ec;
+    std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    return RunSoak(ec ? std::string(argv[0]) : self, o.soak, o.seed);
+  }
+  if (!o.soakOne.empty() && (o.dataDir.empty() || !o.script.empty()))
+    return Usage("--soak-one needs --data-dir and no --script");
   if (!o.dataDir.empty()) engine::DataFolder::Global().SetRoot(o.dataDir);
   if (!o.contentDir.empty()) content::SetContentDir(o.contentDir);
   if (!engine::DataFolder::Global().Ensure()) {
@@ -106,6 +123,11 @@ int Main(int argc, char** argv) {
   engine::Device::Global().Configure(engine::Settings::Global());
   engine::Device::Global().SetHeadless(o.headless);
 
+  if (!o.soakOne.empty()) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Device::Global().SetHeadless(true);
+    return RunSoakOne(o.soakOne, o.seed, o.frameTime);
+  }
   if (!o.headless) return RunWindow(WindowOptions{o.script, o.frameTime, o.seed, o.screenshot, o.scene});
   if (!o.screenshot.empty()) return Usage("--screenshot needs a window (leave out --headless)");
   if (o.script.empty()) return Usage("--headless needs --script FILE (or - for standard input)");
@@ -129,6 +151,7 @@ int Main(int argc, char** argv) {
     return 1;
   }
   DriverContext ctx{world, std::cout, o.frameTime, nullptr};
+  ctx.seed = o.seed;
   ctx.frames = [&](int n) {
     for (int i = 0; i < n; ++i) world.Tick(o.frameTime);
   };

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/Dump.h"
+#include "app/TestPlayer.h"
 #include "engine/core/World.h"
 #include "engine/storage/Prefs.h"
 
@@ -52,13 +53,13 @@ const bool registered = [] {
     NeedArgs(a, 1, "frames N");
     int n = ParseInt(a[0]);
     if (n < 0) throw ScriptError("frames must not be negative");
-    c.frames(n);
+    c.Run(n);
   });
   RegisterCommand("seconds", [](DriverContext& c, const std::vector<std::string>& a) {
     NeedArgs(a, 1, "seconds S");
     float s = ParseFloat(a[0]);
     if (s < 0) throw ScriptError("seconds must not be negative");
-    c.frames(static_cast<int>(s / c.frameTime + 0.5f));
+    c.Run(static_cast<int>(s / c.frameTime + 0.5f));
   });
   RegisterCommand("timescale", [](DriverContext& c, const std::vector<std::string>& a) {
     NeedArgs(a, 1, "timescale X");
@@ -116,6 +117,13 @@ const bool registered = [] {
 }  // namespace
 
 void RegisterCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
+
+void DriverContext::Run(int n) {
+  for (int i = 0; i < n; ++i) {
+    if (testPlayer && testPlayer->on()) testPlayer->BeforeFrame();
+    frames(1);
+  }
+}
 
 std::vector<std::string> SplitWords(const std::string& line) {
   std::vector<std::string> words;

@@ -83,7 +83,7 @@ const bool registered = [] {
       engine::UI::Release(c.world, a[0]);
       throw ScriptError("hold '" + a[0] + "' did not take the press: " + r.message);
     }
-    c.frames(frames);
+    c.Run(frames);
     engine::UI::Release(c.world, a[0]);
   });
   RegisterCommand("pointer", [](DriverContext& c, const Args& a) {

@@ -112,6 +112,7 @@ int RunWindow(const WindowOptions& o) {
       rc = 2;
     } else {
       DriverContext ctx{world, std::cout, o.frameTime, nullptr};
+      ctx.seed = o.seed;
       ctx.frames = [&](int n) {
         for (int i = 0; i < n && running; ++i) {
           pump();

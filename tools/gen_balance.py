@@ -3,19 +3,43 @@
 
     python3 tools/gen_balance.py            # rewrites content/sheets/*.csv and content/sheets/hand/*.json
 
+The expected hero (the campaign road and the reference hero the enemies are sized for) is the game's
+own function, content/ExpectedHero.cpp; this script reads it from the tool `expected_hero` of a build
+(build/ or build-tests/, or the path in BRAWLER_EXPECTED_HERO), so the soak of the headless driver
+and these sheets can never disagree about it.
+
 The sheets it writes are the source the import reads (build/import_sheets content/sheets content/data);
 this script only saves typing them by hand. Everything is deterministic: the same script gives the same
 files byte for byte.
 """
 
 import json
-import math
 import os
 import random
+import subprocess
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SHEETS = os.path.join(ROOT, "content", "sheets")
 HAND = os.path.join(SHEETS, "hand")
+
+
+def load_expected_hero():
+    """The road, the reference rules and the expected hero of every level, from the game's code."""
+    candidates = [os.environ.get("BRAWLER_EXPECTED_HERO", "")] + [
+        os.path.join(ROOT, folder, "expected_hero") for folder in ("build", "build-tests")]
+    for exe in candidates:
+        if exe and os.path.isfile(exe):
+            out = subprocess.run([exe, "--content-dir", os.path.join(ROOT, "content")], check=True,
+                                 capture_output=True, text=True).stdout
+            return json.loads(out)
+    raise SystemExit("gen_balance: build the tool expected_hero first (cmake --build build --target "
+                     "expected_hero), or set BRAWLER_EXPECTED_HERO to its path")
+
+
+EXPECTED = load_expected_hero()
+ROAD = EXPECTED["road"]
+REFERENCE = EXPECTED["reference"]
+ROAD_LEVEL = {(e["difficulty"], e["level"]): e["road"] for e in EXPECTED["levels"]}
 
 DIFFICULTIES = ["Easy", "Normal", "Hard"]
 LEVELS = 60
@@ -56,7 +80,7 @@ def hero(k):
 
 def exp_at(x):
     """Total experience at which hero level x begins (x may be fractional)."""
-    return 50 * x * (x + 3)
+    return ROAD["expPerLevel"] * x * (x + ROAD["expOffset"])
 
 
 def upgrade_sum(per_row, steps):
@@ -80,16 +104,16 @@ def sword_trang(level):
 
 
 def reference(h):
-    """The hero an enemy row is built against: base row at level h, stat upgrades bought to 80 % of
-    the level, a white sword raised one level every five hero levels, and a few percent from the
-    accessories and the skill tree."""
+    """The hero an enemy row is built against (the reference rules of content/ExpectedHero.h): base
+    row at level h, stat upgrades bought to 80 % of the level, a white sword raised one level every
+    five hero levels, and a few percent of health and defence from the accessories."""
     b = hero(h)
-    u = 0.8 * h
-    weapon = sword_trang(min(10.0, 1 + h / 5))
+    u = REFERENCE["upgradeShare"] * h
+    weapon = sword_trang(min(float(REFERENCE["weaponLevelMax"]), 1 + h / REFERENCE["weaponLevelEvery"]))
     return {
         "dame": b["dame"] + upgrade_sum(ATK_PLUS, u) + weapon,
-        "hp": (b["hp"] + upgrade_sum(HP_PLUS, u)) * (1 + 0.002 * h),
-        "def": (b["def"] + upgrade_sum(DEF_PLUS, u)) * (1 + 0.004 * h),
+        "hp": (b["hp"] + upgrade_sum(HP_PLUS, u)) * (1 + REFERENCE["hpSharePerLevel"] * h),
+        "def": (b["def"] + upgrade_sum(DEF_PLUS, u)) * (1 + REFERENCE["defSharePerLevel"] * h),
     }
 
 
@@ -267,9 +291,9 @@ def zero_row(fields):
 # Campaign progression: the hero level a player is expected to have before level l of difficulty d.
 
 # Experience per level rises by the same step from Easy 1 to Hard 60 (the order of play), and the
-# whole campaign's first-time stars take the hero to level 50.
-FIRST_LEVEL_EXP = 70
-EXP_STEP = (exp_at(50) - 180 * FIRST_LEVEL_EXP) / (179 * 180 / 2)
+# whole campaign's first-time stars take the hero to level 50 (the road of content/ExpectedHero.h).
+FIRST_LEVEL_EXP = ROAD["firstLevelExp"]
+EXP_STEP = ROAD["expStep"]
 
 
 def level_exp(n):
@@ -277,16 +301,10 @@ def level_exp(n):
     return FIRST_LEVEL_EXP + EXP_STEP * n
 
 
-def progress(d, x):
-    """Expected hero level after x levels of difficulty d (0 = Easy), having played the easier
-    difficulties through: the level whose experience equals the stars earned so far."""
-    n = 60 * d + x
-    earned = FIRST_LEVEL_EXP * n + EXP_STEP * n * (n - 1) / 2
-    return (-3 + math.sqrt(9 + 4 * earned / 50)) / 2
-
-
 def level_hero(d, level):
-    return progress(d, level - 1)
+    """The hero level a player is expected to have before level `level` of difficulty d (0 = Easy),
+    having earned the first-time stars of every level before it in play order."""
+    return ROAD_LEVEL[(d, level)]
 
 
 MAP_TAGS = {
