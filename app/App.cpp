@@ -124,7 +124,7 @@ int Main(int argc, char** argv) {
   engine::Device::Global().SetHeadless(o.headless);
 
   if (!o.soakOne.empty()) {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Device::Global().SetHeadless(true);
     return RunSoakOne(o.soakOne, o.seed, o.frameTime);
   }
