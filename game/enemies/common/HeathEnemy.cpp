@@ -72,6 +72,9 @@ void HeathEnemy::SampleHero() {
 }
 
 void HeathEnemy::SetHeathEnemy(int type, bool isPhanHoi, float dmgPhanHoi, int indexSkill, bool isKetLieu) {
+  // A blow that arrives once the enemy is back in its pool (a finisher's delayed kill of a target
+  // that died meanwhile) would mark its next life dead before it starts: it is ignored.
+  if (!gameObject().activeInHierarchy()) return;
   if (isBoosMap1) return;
   SampleHero();
   if (isOne || isE4XuatHien) return;

@@ -171,5 +171,17 @@ TEST_F(HealthTest, ThePoolGivesBackAWholeEnemy) {
   EXPECT_TRUE(heath->isOneGetHeath);
 }
 
+TEST_F(HealthTest, ABlowAtAnEnemyBackInItsPoolIsIgnoredAndItsNextLifeTakesHits) {
+  heath->SetHeathDesign(20);
+  heath->gameObject().SetActive(false);  // back in the pool
+  heath->SetHeathEnemy(1, false, 0, 0, true);
+  EXPECT_FALSE(heath->isOne);
+  EXPECT_TRUE(script->Take().empty());
+  heath->gameObject().SetActive(true);  // the next life
+  heath->SetHeathEnemy(1, false, 0, 0, false);
+  EXPECT_TRUE(heath->isOne);
+  EXPECT_EQ(script->Take(), std::vector<std::string>{"Die 1"});
+}
+
 }  // namespace
 }  // namespace enemytest
