@@ -70,7 +70,6 @@ class FreshData {
   }
   ~FreshData() {
     engine::Prefs::Global().DeleteAll();
-    engine::Prefs::Global().Load("");
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }

@@ -1,5 +1,6 @@
 // Heap allocations of the frames of a fight, counted by this program's own operator new: a steady
-// fight (six enemies and the hero trading blows, nobody dying) allocates nothing.
+// fight (six enemies and the hero trading blows, nobody dying) allocates nothing, and a kill frame
+// little.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,6 +51,50 @@ TEST(FightAllocations, SixEnemiesFightingForTenSecondsAllocateNothing) {
   EXPECT_GT(heroBlows, 20);
   EXPECT_GE(fewestAlive, 6);
   EXPECT_EQ(f.Kills(), kills);
+}
+
+// A kill frame, on the other hand, allocates a little: the death, the coin and stone drops and the
+// kill counters it saves. A frame that also writes the store's file (the writing belongs to the
+// store, and leaves the frame with its writer) is counted without what that write allocates.
+constexpr int64_t kKillFrameBound = 16;
+
+/// What writing the store's file allocates now (the store holds what the frame just saved).
+int64_t StoreWriteAllocations() {
+  alloccount::AllocationCount count;
+  engine::Prefs::Global().SaveNow();
+  return count.count();
+}
+
+TEST(FightAllocations, AKillFrameAllocatesLittle) {
+  fight::Fight f;
+  ASSERT_EQ(f.error(), "");
+  WarmUp(f);
+  engine::Prefs& store = engine::Prefs::Global();
+  int measured = 0;
+  int64_t worst = 0;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    ASSERT_TRUE(f.MarkKill());
+    int kills = f.Kills();
+    for (int i = 0; i < 600 && f.Kills() == kills; ++i) {
+      f.Steer();
+      int writes = store.write_count();
+      int64_t n = 0;
+      {
+        alloccount::AllocationCount count;
+        f.Tick();
+        n = count.count();
+      }
+      if (f.Kills() != kills) {
+        ++measured;
+        if (store.write_count() != writes) n -= StoreWriteAllocations();
+        worst = std::max(worst, n);
+      }
+      f.KeepAlive();
+    }
+    for (int i = 0; i < 60; ++i) f.Frame();
+  }
+  EXPECT_EQ(measured, 8);
+  EXPECT_LE(worst, kKillFrameBound);
 }
 
 }  // namespace
