@@ -6,6 +6,8 @@
 //   steady_mean_us                frames with no kill and no store write
 //   event_frames, event_mean_us,  frames in which an enemy died or the store was written (kills,
 //   event_worst_us                stone and coin pickups)
+//   event_*_store_write_aside     the same without a file write of the store done inside the frame
+//                                 (the write timed once more on the state the frame left)
 //   allocs_per_steady_frame       heap allocations of the main thread per steady frame
 //   allocs_event_frame_max        the most in one event frame
 //   enemies_alive                 the mean number of enemies alive
@@ -55,7 +57,7 @@ void BM_SixEnemyFight(benchmark::State& state) {
     if (i % kKillEvery == 0 && f.KillDone()) f.MarkKill();
     f.Frame();
   }
-  Frames all, steady, events;
+  Frames all, steady, events, eventsWithoutWrite;
   all.us.reserve(static_cast<size_t>(state.max_iterations));
   int64_t steadyAllocs = 0, eventAllocsMax = 0;
   long alive = 0, frame = 0;
@@ -74,10 +76,20 @@ void BM_SixEnemyFight(benchmark::State& state) {
     double us = ThreadCpuMicroseconds() - start;
     f.KeepAlive();
     all.us.push_back(us);
-    bool event = f.Kills() != kills || engine::Prefs::Global().write_count() != writes;
+    bool wrote = engine::Prefs::Global().write_count() != writes;
+    bool event = f.Kills() != kills || wrote;
     if (event) {
       events.us.push_back(us);
       eventAllocsMax = std::max(eventAllocsMax, allocs);
+      // The same frame without the store's file write, when it wrote inside the frame: the write
+      // timed again on the state it left.
+      double write = 0;
+      if (wrote) {
+        double t = ThreadCpuMicroseconds();
+        engine::Prefs::Global().SaveNow();
+        write = ThreadCpuMicroseconds() - t;
+      }
+      eventsWithoutWrite.us.push_back(us - write);
     } else {
       steady.us.push_back(us);
       steadyAllocs += allocs;
@@ -91,6 +103,8 @@ void BM_SixEnemyFight(benchmark::State& state) {
   state.counters["event_frames"] = static_cast<double>(events.us.size());
   state.counters["event_mean_us"] = events.Mean();
   state.counters["event_worst_us"] = events.Worst();
+  state.counters["event_mean_us_store_write_aside"] = eventsWithoutWrite.Mean();
+  state.counters["event_worst_us_store_write_aside"] = eventsWithoutWrite.Worst();
   state.counters["allocs_per_steady_frame"] =
       steady.us.empty() ? 0 : static_cast<double>(steadyAllocs) / static_cast<double>(steady.us.size());
   state.counters["allocs_event_frame_max"] = static_cast<double>(eventAllocsMax);

@@ -20,6 +20,7 @@
 #include "content/scenes/GamePlay.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
+#include "engine/device/Clock.h"
 #include "engine/device/Device.h"
 #include "engine/device/Settings.h"
 #include "engine/input/Input.h"
@@ -53,10 +54,12 @@ struct Options {
   uint64_t seed = 1;
 };
 
-/// A fresh data folder and store, as on the first start of the game.
+/// A fresh data folder and store, as on the first start of the game, and a clock that stands still
+/// (the game's daily and timed rewards read it), so that every run of a fight is the same.
 class FreshData {
  public:
   FreshData() {
+    clock_.Set(2026, 6, 15, 12, 0, 0);
     dir_ = std::filesystem::temp_directory_path() / ("brawler-fight-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
@@ -77,6 +80,8 @@ class FreshData {
   FreshData& operator=(const FreshData&) = delete;
 
  private:
+  engine::ManualClock clock_;
+  engine::ScopedClock installed_{&clock_};
   std::filesystem::path dir_;
 };
 
