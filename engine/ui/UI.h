@@ -1,7 +1,8 @@
 #pragma once
 // The UI system of a world: maps the 1280 x 720 design canvas onto the window, routes pointer
 // presses, drags and releases to the topmost element that takes them, keeps the focused input
-// field, runs the layout groups once a frame, and lists what to draw.
+// field, runs the layout groups at the end of a frame when what they read has changed, and lists
+// what to draw.
 //
 // Screen points are window pixels, origin at the upper-left corner, y down. In headless runs the
 // window is the design size, so screen points are design pixels.
