@@ -108,10 +108,27 @@ for f in FAM:
         clip(AIR[f], 0.4, [ev(0.06, "Enb" + AIR_BOX[f]), ev(0.3, "Dis" + AIR_BOX[f]), ev(0.4, "SetEndJumpKeyAttack")])
         state(AIR[f])
 
-# ---- transitions: any state first (death, grab, win) ----
+# ---- skills: one clip per value of "Skill"; each holds its last pose until the skill ends ----
+# (value: state, length, events). The first sword skill strikes and then ends by its event's delayed
+# call; the second strikes and lets the hero go at once (its skill state lasts 5 s on).
+SKILLS = {1: ("skill_taykhong_1", 2.8, [ev(0.1, "Skill_Enb_Hold")]),
+          2: ("skill_taykhong_2", 2.4, [ev(0.3, "Skill_Enb_Hold_2")]),
+          3: ("skill_hammer_1", 2.0, [ev(0.6, "Skill_Hammer_1")]),
+          4: ("skill_hammer_2", 2.4, [ev(0.7, "Skill_Hammer_2")]),
+          5: ("skill_gay_1", 2.5, [ev(0.35, "Skill_Gay_1")]),
+          6: ("skill_gay_2", 1.8, [ev(0.4, "Skill_Gay_2")]),
+          7: ("skill_chuy_1", 1.8, [ev(0.5, "Skill_Chuy_1")]),
+          8: ("skill_kiem_1", 1.6, [ev(0.25, "Atk_Sword_1"), ev(0.45, "Skill_Sword_1")]),
+          9: ("skill_kiem_2", 0.6, [ev(0.3, "Atk_Sword_2")])}
+for k, (name, length, events) in SKILLS.items():
+    clip(name, length, events); state(name)
+
+# ---- transitions: any state first (death, grab, win, the skills) ----
 tr("*", "die", ["IndexDie == 2"])
 tr("*", "nga", ["Fall", "IndexDie < 1"])
 tr("*", "win", ["WinAnim == 1"])
+for k, (name, _, _) in SKILLS.items():
+    tr("*", name, ["Skill == %d" % k])
 
 def idle_triggers(frm):
     for h in FAM: tr(frm, idle(h), ["Idle%d" % h])
@@ -150,6 +167,13 @@ for f in FAM:
     else:
         tr(AIR[f], "jump2", ["!JumpAttack", "!Ground"])
         tr(AIR[f], idle(f), ["!JumpAttack", "Ground"])
+# the end of a skill: back to the idle of the family whose moves play (the combo resumes from there
+# when the attack button is held); the second sword skill lets go as soon as its strike is out
+# (no idle-trigger exits: a trigger left set by an earlier release would cut the skill's clip short)
+for k, (name, _, _) in SKILLS.items():
+    for h in FAM: tr(name, idle(h), ["Skill == 0", "TypePlayer == %d" % h])
+    if k == 9:
+        for h in FAM: tr(name, idle(h), ["TypePlayer == %d" % h], exit_time=1)
 # grab, death, revival, win, entrance
 for f in FAM: tr("nga", idle(f), ["TypePlayer == %d" % f], exit_time=1)
 tr("die", "hoisinh", ["IndexDie == 0", "FallRevival"])

@@ -10,6 +10,7 @@
 #include "content/scenes/GamePlayResults.h"
 #include "content/scenes/GamePlayUi.h"
 #include "content/templates/PlayerTemplate.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/battle/BarWave.h"
 #include "game/battle/CameraController.h"
 #include "game/battle/CameraShake.h"
@@ -28,12 +30,15 @@
 #include "game/battle/ManagerWave.h"
 #include "game/battle/ObjectPooler.h"
 #include "game/battle/SceneFlow.h"
+#include "game/battle/results/DisObj.h"
 #include "game/battle/results/ObjectPoolManagerHaveScript.h"
 #include "game/battle/results/TimeX2.h"
 #include "game/battle/standins/Tutorial_GamePlay.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
 #include "game/enemies/common/MoveShadow.h"
 #include "game/hero/Player.h"
+#include "game/hero/TimeLockSkill.h"
+#include "game/menu/ManagerMenu.h"
 
 namespace content {
 
@@ -47,6 +52,10 @@ namespace {
 constexpr float kAreaSpacing = 16;
 /// Half the camera's view height; the view is 16:9, so about 12.4 units either side of its centre.
 constexpr float kViewHalfHeight = 7;
+/// Survival: the whole arena (the hero keeps within 15 units of its centre) in view.
+constexpr float kSurvivalViewHalfHeight = 8.8f;
+/// The survival spawn points, just outside the arena's view.
+constexpr float kSurvivalSpawnX = 17;
 /// The camera's spawn points sit just outside its view.
 constexpr float kSpawnOffsetX = 13;
 /// Where the hero enters, and the point it must pass before the camera sets off.
@@ -73,8 +82,11 @@ const char* const kPoolTags[] = {
 void BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& canvas) {
   GameObject* cam = w.CreateObject("Main Camera");
   cam->tag = "MainCamera";
-  cam->transform().SetPosition({kHeroStartX + 3, 6, -10});
-  cam->AddComponent<engine::Camera>()->orthographicSize = kViewHalfHeight;
+  // Survival is fought in one arena: the camera stands at its centre and sees all of it.
+  const bool survival = game::ManagerMenu::typeMode == 1;
+  cam->transform().SetPosition({survival ? 0.f : kHeroStartX + 3, 6, -10});
+  cam->AddComponent<engine::Camera>()->orthographicSize =
+      survival ? kSurvivalViewHalfHeight : kViewHalfHeight;
   auto* controller = cam->AddComponent<game::CameraController>();
   cam->AddComponent<game::CameraZoom>();
   cam->AddComponent<game::CameraShake>();
@@ -249,8 +261,21 @@ void BuildBackgrounds(World& w, game::ManagerWave& wave) {
     *maps[i] = bg;
   }
   game::ObjRef* survival[] = {&wave.bg_survival_map1, &wave.bg_survival_map2, &wave.bg_survival_map3};
+  const engine::RenderColor survivalShades[] = {
+      {0.2f, 0.3f, 0.2f, 1}, {0.35f, 0.25f, 0.15f, 1}, {0.15f, 0.2f, 0.35f, 1}};
   for (int i = 0; i < 3; ++i) {
     GameObject* bg = w.CreateObject("bg_survival_map" + std::to_string(i + 1), root);
+    GameObject* s = Point(w, bg, "Far", {0, 6, 20});
+    auto* look = s->AddComponent<engine::Renderer>();
+    look->sprite = "bg_survival_map" + std::to_string(i + 1);
+    look->size = {1, 1};
+    look->color = survivalShades[i];
+    auto* scroll = s->AddComponent<game::ScrollMap>();
+    scroll->render = look;
+    scroll->mapScroll = false;
+    scroll->width = 3.5f;
+    scroll->height = 1;
+    scroll->speed = 0.0005f;
     bg->SetActive(false);
     *survival[i] = bg;
   }
@@ -290,6 +315,43 @@ void BuildBarWave(World& w, GameObject* hud, game::ManagerCanvas& canvas) {
   bar->transPoint =
       &Image(w, barObj, "transPoint", {-190, 0}, {18, 18}, engine::Color{0.9f, 0.2f, 0.2f, 1})->gameObject();
   canvas.barWave = bar;
+}
+
+/// The battle's HUD animators: the stage banner, the map-change curtain and the control overlay.
+void LoadBattleAnimation() {
+  static const bool loaded = [] {
+    std::filesystem::path dir = std::filesystem::path(ContentDir()) / "anim";
+    for (const char* file : {"show_stage.json", "next_map.json", "control_ui.json"})
+      engine::RegisterAnimatorController(engine::LoadAnimatorController((dir / file).string()));
+    return true;
+  }();
+  (void)loaded;
+}
+
+/// The survival HUD: the alive counter with its label, the stage banner and the map-change curtain;
+/// and the survival spawn points at the arena's edges.
+void BuildSurvivalHud(World& w, GameObject* root, GameObject* hud, game::ManagerWave& wave) {
+  GameObject* counter = wave.slSurvivalObject.get();
+  auto* slider = counter->AddComponent<engine::Slider>();
+  slider->SetInteractable(false);
+  slider->SetMaxValue(45);
+  wave.slSurvival = slider;
+  wave.txtNumberEne = Label(w, counter, "txtNumberEne", {0, 0}, {300, 28}, "0 enemies", 22);
+
+  GameObject* banner = Rect(w, hud, "ShowStage", {0, 140}, {600, 100});
+  wave.txtStage = Label(w, banner, "txtStage", {0, 0}, {600, 100}, "STAGE 1", 60);
+  wave.animShowStage = banner->AddComponent<engine::Animator>("ShowStage");
+  banner->AddComponent<game::DisObj>()->time = 1.8f;
+  banner->SetActive(false);
+
+  // The curtain runs only while the map changes (an enabled curtain would hold every send).
+  GameObject* curtain = Rect(w, root, "animNextMap", {0, 0}, {1280, 720});
+  wave.animNextMap = curtain->AddComponent<engine::Animator>("NextMap");
+  wave.animNextMap->SetEnabled(false);
+
+  GameObject* points = w.CreateObject("SurvivalPoints");
+  wave.pointInssEneSurvival_Right = Point(w, points, "pointInssEneSurvival_Right", {kSurvivalSpawnX, 0, 0});
+  wave.pointInssEneSurvival_Left = Point(w, points, "pointInssEneSurvival_Left", {-kSurvivalSpawnX, 0, 0});
 }
 
 void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController*& controllerOut,
@@ -337,9 +399,19 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
 
   BuildBarWave(w, hud, *canvas);
 
+  // The screen mask of the second sword skill, under the controls.
+  engine::UIImage* mask =
+      Image(w, root, "obj_Mask_Control", {0, 0}, {1280, 720}, engine::Color{0.05f, 0.05f, 0.15f, 0.35f});
+  mask->raycastTarget = false;
+  mask->gameObject().SetActive(false);
+  controller->obj_Mask_Control = &mask->gameObject();
+
   // Controls: the lower control group with the attack, jump and skill buttons and the weapon button.
   GameObject* controls = Rect(w, root, "obj_Control_UI", {0, 0}, {1280, 720});
   canvas->obj_Control_UI = controls;
+  // The control overlay's animator starts with the hero's entrance.
+  controller->controlUI = controls->AddComponent<engine::Animator>("ControlUI");
+  controller->controlUI->SetEnabled(false);
   GameObject* down = Rect(w, controls, "obj_ControlDown_Canvas", {0, 0}, {1280, 720});
   canvas->obj_ControlDown_Canvas = down;
   engine::Button* attack = Button(w, down, "Btn_Attack", {520, -260}, {130, 130}, "ATTACK");
@@ -360,6 +432,36 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
     overlay->SetFillAmount(0);
     overlay->raycastTarget = false;
   }
+  // The skill buttons' own images show the family's skills; the attack button's shows the family.
+  controller->ig_Skill_1 = controller->btnSkill1->GetComponent<engine::UIImage>();
+  controller->ig_Skill_2 = controller->btnSkill2->GetComponent<engine::UIImage>();
+  controller->ig_Center = attack->GetComponent<engine::UIImage>();
+  // The cooldowns: each empties its button's radial overlay and counts down over the button; a press
+  // during a cooldown reaches the button and is refused by the hero. They sit outside the lower
+  // control group, which the pause and the revive offer hide: showing them again would start them
+  // anew.
+  std::pair<game::ObjRef*, engine::UIImage*> cooldowns[] = {
+      {&controller->objLockTime1, canvas->time_Skill1.get()},
+      {&controller->objLockTime2, canvas->time_Skill2.get()}};
+  for (int i = 0; i < 2; ++i) {
+    engine::Button* button = i == 0 ? controller->btnSkill1.get() : controller->btnSkill2.get();
+    engine::Vec2 at = button->GetComponent<engine::RectTransform>()->anchoredPosition();
+    GameObject* lock = Rect(w, controls, i == 0 ? "objLockTime1" : "objLockTime2", at, {90, 90});
+    auto* timer = lock->AddComponent<game::TimeLockSkill>();
+    timer->igBlur = cooldowns[i].second;
+    timer->textTime = Label(w, lock, "textTime", {0, 0}, {90, 90}, "5", 30);
+    timer->maxTime = 5;
+    lock->SetActive(false);
+    *cooldowns[i].first = lock;
+  }
+  // The second skill's lock (shown below hero level 10); it takes the presses itself.
+  engine::UIImage* lock2 =
+      Image(w, controls, "objLock_Skill_2",
+            controller->btnSkill2->GetComponent<engine::RectTransform>()->anchoredPosition(), {90, 90},
+            engine::Color{0, 0, 0, 0.7f});
+  Label(w, &lock2->gameObject(), "Text", {0, 0}, {90, 90}, "LV 10", 18);
+  lock2->gameObject().SetActive(false);
+  controller->objLock_Skill_2 = &lock2->gameObject();
   // The weapon button: five faces, one per family; a tap on the shown face moves on in the cycle.
   GameObject* weapon = Rect(w, down, "Btn_Weapon", {560, 30}, {90, 90});
   std::pair<game::ObjRef*, const char*> faces[] = {{&canvas->objPuch, "objPuch"},
@@ -490,6 +592,7 @@ const game::GameData& BattleGameData() {
 }
 
 void BuildGamePlay(World& w, const game::GameData& data) {
+  LoadBattleAnimation();
   game::ManagerCanvas* canvas = nullptr;
   game::GameController* controller = nullptr;
   GameObject* hud = nullptr;
@@ -550,7 +653,8 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   wave->clockSurvival = Rect(w, hud, "clockSurvival", {0, 280}, {120, 32});
   wave->clockSurvival->SetActive(false);
   wave->barProcessCampain = &canvas->barWave->gameObject();
-  wave->slSurvivalObject = Rect(w, hud, "slSurvival", {0, 250}, {300, 20});
+  wave->slSurvivalObject = Rect(w, hud, "slSurvival", {0, 250}, {300, 28});
+  BuildSurvivalHud(w, &canvas->gameObject(), hud, *wave);
 
   BuildCamera(w, *wave, *canvas);
   BuildPool(w);
@@ -571,6 +675,9 @@ void BuildGamePlay(World& w, const game::GameData& data) {
     texts->numberTextPrefab = "Unit/NumberText";
     texts->coinTextPrefab = "Unit/CoinText";
   }
+
+  // The skill effects that stand in the world.
+  BuildSkillWorldEffects(w, *controller);
 
   // The hero's ground shadow.
   GameObject* shadow = w.CreateObject("obj_Shadow");

@@ -5,6 +5,7 @@
 #include "content/scenes/GamePlayUi.h"
 #include "engine/core/World.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Slider.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/results/ClockTimeGamePlay.h"
 #include "game/battle/results/RevivalPanel.h"
@@ -143,14 +144,26 @@ void BuildWin(World& w, game::ManagerCanvas& canvas, GameObject* root, GameObjec
   canvas.txtKillEneSr = Label(w, survival, "txtKillEneSr", {0, 0}, {200, 40}, "0", 30);
   canvas.txtTimeSr = Label(w, survival, "txtTimeSr", {250, 0}, {200, 40}, "0", 30);
   engine::Button* x2Survival = Button(w, survival, "btnX2Surival", {0, -55}, {260, 50}, "x2 VIDEO");
+  Bind(x2Survival, canvas, "Reward_X2_coin");
   canvas.btnX2Surival = x2Survival;
   canvas.txtX2CoinSurvival =
       Label(w, &x2Survival->gameObject(), "txtX2CoinSurvival", {100, 0}, {80, 40}, "0", 20);
   Bind(Button(w, survival, "btnRankPanel", {300, -55}, {160, 50}, "RANK"), canvas, "BtnRankPanel");
+  // The countdown to the leaderboard; the way home opens 6 s into it.
+  GameObject* countdown = Rect(w, survival, "sl_RotateBtn", {-300, -55}, {120, 20});
+  auto* slider = countdown->AddComponent<engine::Slider>();
+  slider->SetInteractable(false);
+  slider->SetMaxValue(12);
+  canvas.sl_RotateBtn = slider;
+  engine::Button* back = Button(w, survival, "btnBackRankPanel", {-300, -20}, {160, 50}, "HOME");
+  Bind(back, canvas, "Btn_Start");
+  back->SetInteractable(false);
+  canvas.btnBackRankPanel = back;
   survival->SetActive(false);
   canvas.inforSurvival = survival;
   GameObject* board = Rect(w, win, "leaderBoardRank", {0, 0}, {800, 480});
   Label(w, board, "Title", {0, 200}, {400, 50}, "LEADERBOARD", 36);
+  Bind(Button(w, board, "btnHomeRank", {0, -200}, {200, 60}, "HOME"), canvas, "Btn_Start");
   board->SetActive(false);
   canvas.leaderBoardRank = board;
 
@@ -164,11 +177,17 @@ void BuildWin(World& w, game::ManagerCanvas& canvas, GameObject* root, GameObjec
   Bind(next, canvas, "NextLevel");
   canvas.btnNext = &next->gameObject();
   engine::Button* x2 = Button(w, win, "btnX2Campain", {380, -270}, {200, 60}, "x2 VIDEO");
+  Bind(x2, canvas, "Reward_X2_coin");
   canvas.btnX2Campain = &x2->gameObject();
   canvas.text_Amount_X2_Coin_Video =
       Label(w, &x2->gameObject(), "text_Amount_X2_Coin_Video", {70, 0}, {60, 40}, "", 18);
+  // The lock over the button: no coins won, no video loaded, or the offer used. It takes the presses
+  // itself.
+  GameObject* lock = &Image(w, win, "lockX2Coin", {380, -270}, {200, 60}, kShade)->gameObject();
   canvas.text_Amount_X2_Coin_Video_Lock =
-      Label(w, &x2->gameObject(), "text_Amount_X2_Coin_Video_Lock", {70, -22}, {60, 30}, "", 14);
+      Label(w, lock, "text_Amount_X2_Coin_Video_Lock", {70, -22}, {60, 30}, "", 14);
+  lock->SetActive(false);
+  canvas.lockX2Coin = lock;
   win->SetActive(false);
   canvas.objWin = win;
 }
@@ -200,6 +219,17 @@ void BuildLose(World& w, game::ManagerCanvas& canvas, GameObject* root, GameObje
   canvas.objLosePanel = lose;
 }
 
+/// The gift panel that confirms a paid double reward: its picture, its amount and its close button.
+void BuildGift(World& w, game::ManagerCanvas& canvas, GameObject* root) {
+  GameObject* gift = &Image(w, root, "panel_Gift", {0, 0}, {500, 360}, kPanel)->gameObject();
+  Label(w, gift, "Title", {0, 130}, {400, 50}, "REWARD", 40);
+  canvas.iconReceived = Image(w, gift, "iconReceived", {0, 30}, {100, 100}, engine::Color{1, 0.85f, 0.2f, 1});
+  canvas.text_X2_Coin = Label(w, gift, "text_X2_Coin", {0, -50}, {300, 50}, "0", 36);
+  canvas.btn_Ok_X2Coin = Button(w, gift, "btn_Ok_X2Coin", {0, -130}, {180, 60}, "OK");
+  gift->SetActive(false);
+  canvas.panel_Gift = gift;
+}
+
 void BuildRating(World& w, game::ManagerCanvas& canvas, GameObject* root) {
   GameObject* popup = &Image(w, root, "obj_RatingGame", {0, 0}, {600, 320}, kPanel)->gameObject();
   Label(w, popup, "Title", {0, 100}, {500, 50}, "ENJOYING THE GAME?", 32);
@@ -228,6 +258,7 @@ void BuildResultScreens(World& w, game::ManagerCanvas& canvas, GameObject* root,
   BuildRevival(w, canvas, root);
   BuildWin(w, canvas, root, hold);
   BuildLose(w, canvas, root, hold);
+  BuildGift(w, canvas, root);
   BuildRating(w, canvas, root);
 
   GameObject* blocker =

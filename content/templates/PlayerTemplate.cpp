@@ -27,15 +27,21 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "game/battle/GameController.h"
 #include "game/battle/results/DisObj.h"
+#include "game/battle/results/EnbObj.h"
 #include "game/enemies/common/HurtFlashEffect.h"
+#include "game/hero/Body_Sword1.h"
 #include "game/hero/FieldOfView.h"
 #include "game/hero/HeathPlayer.h"
 #include "game/hero/JoyMove.h"
 #include "game/hero/MinusHeathPlayer.h"
 #include "game/hero/Player.h"
+#include "game/hero/ResetSkill_Chuy2.h"
+#include "game/hero/ResetSkill_Sword1.h"
 #include "game/hero/SetKeyPlayer.h"
 #include "game/hero/TriggerAttackPlayer.h"
+#include "game/hero/TriggerAttackPlayer_Hold.h"
 
 namespace content {
 
@@ -132,6 +138,81 @@ void BuildHitBoxes(game::Player& hero, GameObject* body) {
   hero.objFlyHammer = HitBox(fly, "objFlyHammer", {0.8f, 0.3f}, {1.8f, 1.4f});
 }
 
+/// How a skill effect strikes: not at all (a charge or an aura that only shows), once per enemy and
+/// showing, or again and again while an enemy stays inside.
+enum class Strike { None, Once, Linger };
+
+/// A skill effect: drawn, hidden until a skill shows it, hiding itself after `seconds` (0: the skill
+/// hides it), striking with the bonus of skill slot `slot` through a trigger of `size` raised by
+/// `lift` above the object.
+GameObject* SkillEffect(GameObject* parent, const std::string& name, Vec3 local, Vec2 size, float seconds,
+                        Strike strike, int slot, engine::RenderColor color, float lift = 0) {
+  GameObject* o = Child(parent, name, local);
+  if (lift == 0)
+    Look(o, size, color, name);
+  else
+    Look(Child(o, "Look", {0, lift, 0}), size, color, name);
+  if (strike != Strike::None) {
+    o->tag = "BoxPlayerAttack";
+    o->layer = engine::Physics::NameToLayer("Default");
+    o->AddComponent<engine::Rigidbody2D>(engine::RigidbodyType2D::Kinematic);
+    o->AddComponent<engine::BoxCollider2D>(size, Vec2{0, lift}, true);
+    if (strike == Strike::Once)
+      o->AddComponent<game::TriggerAttackPlayer>()->indexSkill = slot;
+    else
+      o->AddComponent<game::TriggerAttackPlayer_Hold>()->indexSkill = slot;
+  }
+  if (seconds > 0) o->AddComponent<game::DisObj>()->time = seconds;
+  o->SetActive(false);
+  return o;
+}
+
+/// The skill effects that travel with the hero: charges and auras around it, and the strikes that
+/// leave it to one side or the other (a right and a left object each, since the root does not flip).
+void BuildSkillEffects(game::Player& hero, GameObject& root, GameObject* body) {
+  GameObject* fx = hero.trans_Attack_Player.get();
+  const engine::RenderColor charge{1, 1, 0.6f, 0.5f}, beam{0.5f, 0.9f, 1, 0.8f}, blast{1, 0.6f, 0.2f, 0.8f},
+      wind{0.6f, 1, 0.7f, 0.6f};
+  // Punch 1: a charge, then a beam ahead of the hero that strikes again and again.
+  hero.obj_Hold_Skll1 =
+      SkillEffect(fx, "obj_Hold_Skll1", {0, 1.1f, 0}, {1.2f, 1.2f}, 1.2f, Strike::None, 0, charge);
+  hero.obj_Laze_Skill1 =
+      SkillEffect(fx, "obj_Laze_Skill1", {5, 1.1f, 0}, {9, 0.9f}, 1.2f, Strike::Linger, 1, beam);
+  hero.obj_Laze_Skill1_Lerp =
+      SkillEffect(fx, "obj_Laze_Skill1_Lerp", {-5, 1.1f, 0}, {9, 0.9f}, 1.2f, Strike::Linger, 1, beam);
+  // Punch 2: an aura, a second charge, then a blast all around.
+  hero.obj_Hold_Skill2 =
+      SkillEffect(fx, "obj_Hold_Skill2", {0, 1, 0}, {1.6f, 2.2f}, 1.6f, Strike::None, 0, charge);
+  hero.obj_Hold_Skll1_2 =
+      SkillEffect(fx, "obj_Hold_Skll1_2", {0, 1, 0}, {1.4f, 1.4f}, 0.9f, Strike::None, 0, charge);
+  hero.obj_Ex_Skill1_2 = SkillEffect(fx, "obj_Ex_Skill1_2", {0, 1, 0}, {7, 3}, 0.5f, Strike::Once, 2, blast);
+  // Sword 2: a whirl around the hero for as long as the skill lasts.
+  hero.obj_Sword_Skill_2 =
+      SkillEffect(fx, "obj_Sword_Skill_2", {0, 1, 0}, {4, 2.5f}, 0, Strike::Linger, 2, wind);
+  // Mace 1: a charge; the smash lands at a point ahead of the hero (it flips with the body).
+  hero.obj_Hold_Chuy_1 =
+      SkillEffect(fx, "obj_Hold_Chuy_1", {0, 1, 0}, {1.4f, 1.4f}, 0.6f, Strike::None, 0, charge);
+  hero.po_Skill_Chuy_1 = Child(body, "po_Skill_Chuy_1", {2.5f, -0.9f, 0});
+  // Stick 1: a thrust wave ahead. Stick 2: a charge, then a whirlwind ahead.
+  hero.obj_Gay_Skill_1 = SkillEffect(fx, "obj_Gay_Skill_1", {4, 1, 0}, {7, 1}, 0.5f, Strike::Once, 1, wind);
+  hero.obj_Gay_Skill_1_2 =
+      SkillEffect(fx, "obj_Gay_Skill_1_2", {-4, 1, 0}, {7, 1}, 0.5f, Strike::Once, 1, wind);
+  hero.obj_Gay_Hold_1 =
+      SkillEffect(fx, "obj_Gay_Hold_1", {0, 1, 0}, {1.4f, 1.4f}, 0.5f, Strike::None, 0, charge);
+  hero.obj_Gay_Skill_2 =
+      SkillEffect(fx, "obj_Gay_Skill_2", {3, 1.2f, 0}, {5, 2.5f}, 1, Strike::Linger, 2, wind);
+  hero.obj_Gay_Skill_2_2 =
+      SkillEffect(fx, "obj_Gay_Skill_2_2", {-3, 1.2f, 0}, {5, 2.5f}, 1, Strike::Linger, 2, wind);
+  // Hammer: a charge for each skill; the blows land at points beside and under the hero.
+  hero.obj_Hammer_Hold_1 =
+      SkillEffect(fx, "obj_Hammer_Hold_1", {0, 1, 0}, {1.4f, 1.4f}, 0.4f, Strike::None, 0, charge);
+  hero.obj_Hammer_Hold_2 =
+      SkillEffect(fx, "obj_Hammer_Hold_2", {0, 1, 0}, {1.4f, 1.4f}, 0.5f, Strike::None, 0, charge);
+  hero.po_Hammer_Skll1_1 = Child(&root, "po_Hammer_Skll1_1", {3, 0, 0});
+  hero.po_Hammer_Skll1_2 = Child(&root, "po_Hammer_Skll1_2", {-3, 0, 0});
+  hero.po_Hammer_Skll2_1 = Child(&root, "po_Hammer_Skll2_1", {0, 0, 0});
+}
+
 void BuildHero(GameObject& root) {
   const game::GameData& data = BattleGameData();
   const int playerLayer = engine::Physics::NameToLayer("Player");
@@ -220,6 +301,7 @@ void BuildHero(GameObject& root) {
   hero->transAttackLerpFar = Child(&root, "transAttackLerpFar", {-5, 0});
   hero->point_Bullet_Target = Child(&root, "point_Bullet_Target", {0, 1.2f});
   hero->trans_Attack_Player = Child(&root, "trans_Attack_Player");
+  BuildSkillEffects(*hero, root, body);
 
   // Feedback effects.
   hero->eff_Hit = Effect(&root, "eff_Hit", {0, 1.2f}, 0.3f, {0.6f, 0.6f}, {1, 0.9f, 0.3f, 1});
@@ -233,6 +315,9 @@ void BuildHero(GameObject& root) {
   hero->arrow = arrow;
   GameObject* healing = Child(&root, "spHealing", {0, 1});
   hero->spHealing = healing->AddComponent<engine::SkeletonAnimation>("HeroSkeleton");
+  // The heal shows for the length of its animation.
+  const engine::SkeletonClip* heal = hero->spHealing->skeletonData().FindAnimation("skill");
+  healing->AddComponent<game::DisObj>()->time = heal ? heal->duration : 1;
   healing->SetActive(false);
 
   // Damage over time.
@@ -261,6 +346,7 @@ void LoadHeroAnimation() {
     std::filesystem::path dir = std::filesystem::path(ContentDir()) / "anim";
     engine::RegisterAnimatorController(engine::LoadAnimatorController((dir / "hero.json").string()));
     engine::RegisterSkeletonData(engine::LoadSkeletonData((dir / "hero_skeleton.json").string()));
+    engine::RegisterAnimatorController(engine::LoadAnimatorController((dir / "sword_skill_1.json").string()));
     return true;
   }();
   (void)loaded;
@@ -269,6 +355,49 @@ void LoadHeroAnimation() {
 void RegisterHeroTemplate(World& world) {
   LoadHeroAnimation();
   world.RegisterTemplate("Prefab/Player", BuildHero);
+}
+
+void BuildSkillWorldEffects(World& w, game::GameController& gc) {
+  LoadHeroAnimation();
+  GameObject* root = w.CreateObject("SkillEffects");
+  const engine::RenderColor slash{0.8f, 0.9f, 1, 0.8f}, smash{1, 0.6f, 0.2f, 0.8f},
+      quake{0.8f, 0.6f, 0.3f, 0.6f};
+  // Sword 1: a long slash 7 units ahead of the hero, five parts along it; its own clip shakes the
+  // camera as it lands.
+  GameObject* sword = SkillEffect(root, "obj_Sword_Skill_1", {}, {12, 3}, 1, Strike::None, 0, slash, 1.5f);
+  sword->AddComponent<engine::Animator>("SwordSkill1");
+  sword->AddComponent<game::Body_Sword1>();
+  auto* parts = sword->AddComponent<game::ResetSkill_Sword1>();
+  game::ObjRef* enb[] = {&parts->enb1, &parts->enb2, &parts->enb3, &parts->enb4, &parts->enb5};
+  for (int i = 0; i < 5; ++i)
+    *enb[i] = SkillEffect(sword, "Part" + std::to_string(i + 1), {-5.f + 2.5f * static_cast<float>(i), 0, 0},
+                          {2.5f, 2.6f}, 0.35f, Strike::Once, 1, slash, 1.3f);
+  gc.obj_Sword_Skill_1 = sword;
+  // Mace 1: a smash where the mace lands.
+  gc.obj_Chuy_Skill_1 = SkillEffect(root, "obj_Chuy_Skill_1", {}, {5, 3}, 0.6f, Strike::Once, 1, smash, 1.5f);
+  // Mace 2: a quake under the hero that strikes while it lasts, with three rings rising in turn;
+  // its end ends the skill.
+  GameObject* chuy2 =
+      SkillEffect(root, "obj_Ex_Chuy_Skill_2", {}, {8, 2.5f}, 1.5f, Strike::Linger, 2, quake, 1.25f);
+  chuy2->GetComponent<game::DisObj>()->isSkill = true;
+  auto* reset = chuy2->AddComponent<game::ResetSkill_Chuy2>();
+  game::ObjRef* dis[] = {&reset->dis1, &reset->dis2, &reset->dis3};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* wave = Child(chuy2, "Wave" + std::to_string(i + 1));
+    wave->AddComponent<game::EnbObj>()->time = 0.25f * static_cast<float>(i + 1);
+    GameObject* ring = Child(wave, "Ring", {0, 0.3f, 0});
+    Look(ring, {3.f + 2.5f * static_cast<float>(i), 0.4f}, quake, "Ring");
+    ring->SetActive(false);
+    *dis[i] = ring;
+  }
+  gc.obj_Ex_Chuy_Skill_2 = chuy2;
+  // Hammer 1: a blow beside the hero, one object for each side. Hammer 2: a quake all around.
+  gc.obj_Hammer_Skll1_1 =
+      SkillEffect(root, "obj_Hammer_Skll1_1", {}, {4, 2.5f}, 0.5f, Strike::Once, 1, smash, 1.25f);
+  gc.obj_Hammer_Skll1_1_2 =
+      SkillEffect(root, "obj_Hammer_Skll1_1_2", {}, {4, 2.5f}, 0.5f, Strike::Once, 1, smash, 1.25f);
+  gc.obj_Hammer_Skll1_2 =
+      SkillEffect(root, "obj_Hammer_Skll1_2", {}, {9, 2}, 1.2f, Strike::Linger, 2, quake, 1);
 }
 
 GameObject* BuildJoyMove(World& w, GameObject* parent, float x, float y) {

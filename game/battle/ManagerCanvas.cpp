@@ -279,6 +279,7 @@ void ManagerCanvas::OnUpdate() {
       isCombo = false;
     }
   }
+  SurvivalResultCountdown();
 }
 
 void ManagerCanvas::Btn_Pause() {

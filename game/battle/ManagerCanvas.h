@@ -168,6 +168,21 @@ class ManagerCanvas : public engine::Behaviour {
   TextRef txtX2CoinSurvival;
   ButtonRef btnX2Surival;
   TextRef text_Amount_X2_Coin_Video, text_Amount_X2_Coin_Video_Lock;
+  // The double-reward video: the campaign button's lock, the gift panel that confirms a paid
+  // reward, and the survival result's countdown to its leaderboard.
+  ObjRef lockX2Coin;
+  bool is_X2_Coin = false;  ///< the campaign offer was used (set when its video is asked for)
+  ObjRef panel_Gift;
+  ImageRef iconReceived;
+  TextRef text_X2_Coin;
+  ButtonRef btn_Ok_X2Coin;
+  std::string coin = "coin", diamond = "diamond";  ///< the pictures of iconReceived
+  int amount = 0;                                  ///< what the last double reward paid
+  /// The offers of the win screen, kept when it writes them: the campaign's gems, survival's coins.
+  int offerX2Campain = 0, offerX2Survival = 0;
+  int coinWon = 0;  ///< the win screen's coin figure
+  ButtonRef btnBackRankPanel;
+  SliderRef sl_RotateBtn;  ///< the survival result's countdown (its maximum is a scene value)
   // The loss tutorial: the loss panel's two buttons, the highlight layer and the pointing hand.
   ObjRef obj_Btn_Retry, obj_Btn_Home, trans_N_Tutorial, obj_T_PointMove;
   ObjRef objStar1, objStar2, objStar3;  ///< shown for each star held
@@ -326,7 +341,18 @@ class ManagerCanvas : public engine::Behaviour {
   void Reward_Video();
   void Reward_Video_Cancle();
 
+  // ---- the double-reward video (ManagerCanvasDoubleReward.cpp) ----
+  /// Binds the gift panel's close button.
   void Set_Btn_X2_Coin();
+  /// The campaign button's lock shows unless coins were won, a video is loaded and the offer is
+  /// unused.
+  void Check_X2_Coin();
+  /// Asks for the double-reward video: once in the campaign, at every tap in survival.
+  void Reward_X2_coin();
+  /// The video paid: the campaign's gem bonus or the survival coin bonus is credited and shown.
+  void X2_Coin_Success();
+  /// The gift panel closes; in survival the leaderboard opens.
+  void Ok_X2_Coin();
   /// The PvP countdown before the opponent may attack.
   engine::Sequence TimeCoolPvP();
 
@@ -344,7 +370,8 @@ class ManagerCanvas : public engine::Behaviour {
                  ENGINE_METHOD(BtnRankPanel), ENGINE_METHOD(BtnRetry), ENGINE_METHOD(NextLevel),
                  ENGINE_METHOD(Btn_Menu), ENGINE_METHOD(Btn_Start), ENGINE_METHOD(Btn_ReLoad),
                  ENGINE_METHOD(Btn_Upgrade), ENGINE_METHOD(Delay_Ads), ENGINE_METHOD(RevivalPanelEnb),
-                 ENGINE_METHOD(BtnRevival), ENGINE_METHOD(Reward_Video), ENGINE_METHOD(Reward_Video_Cancle))
+                 ENGINE_METHOD(BtnRevival), ENGINE_METHOD(Reward_Video), ENGINE_METHOD(Reward_Video_Cancle),
+                 ENGINE_METHOD(Reward_X2_coin), ENGINE_METHOD(Ok_X2_Coin))
 
  private:
   engine::Sequence DellayCacuExpRun();
@@ -352,6 +379,9 @@ class ManagerCanvas : public engine::Behaviour {
   void ChangeWeapon(const ObjRef& face, int family);
   /// The survival summary of the payout.
   void SurvivalSummary();
+  /// The survival result's countdown, every frame after the combo step.
+  void SurvivalResultCountdown();
+  bool x2Paid_ = false;  ///< a double reward was paid in this battle
   /// Leaves the battle scene for `plan`'s scene.
   void Leave(const ExitPlan& plan);
   /// The pause holds the time scale at 0 under this name until continue releases it.

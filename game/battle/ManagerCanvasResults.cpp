@@ -180,12 +180,15 @@ void ManagerCanvas::DelayWin() {
   }
   SetLabel(coin_Text, std::to_string(total));
   SetLabel(coin_Text_Lose, std::to_string(dropCoins));
+  coinWon = total;
 
-  // The bonus-video offers.
+  // The bonus-video offers, kept for the video's payment.
   engine::Random& random = engine::Random::Current();
-  SetLabel(txtX2CoinSurvival, std::to_string(SurvivalBonusOffer(total, random)));
+  offerX2Survival = SurvivalBonusOffer(total, random);
+  SetLabel(txtX2CoinSurvival, std::to_string(offerX2Survival));
   if (btnX2Surival) btnX2Surival->SetInteractable(total > 0);
-  const std::string offer = "+" + std::to_string(CampaignBonusOffer(amountDola, random));
+  offerX2Campain = CampaignBonusOffer(amountDola, random);
+  const std::string offer = "+" + std::to_string(offerX2Campain);
   SetLabel(text_Amount_X2_Coin_Video, offer);
   SetLabel(text_Amount_X2_Coin_Video_Lock, offer);
 
@@ -421,8 +424,6 @@ engine::Sequence ManagerCanvas::Delay_Ads() {
 }
 
 // ---------------- other Parts' hooks ----------------
-
-void ManagerCanvas::Set_Btn_X2_Coin() {}
 
 engine::Sequence ManagerCanvas::TimeCoolPvP() { co_return; }
 

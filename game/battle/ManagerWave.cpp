@@ -60,7 +60,15 @@ bool SetDataOn(engine::GameObject& obj, int row) {
   return true;
 }
 
-bool SendSetData(std::string_view tag, engine::GameObject& obj, int row) {
+
+void PlaceAt(engine::GameObject& obj, const ObjRef& point, bool withZ) {
+  engine::Vec3 p = PositionOf(point);
+  obj.transform().SetPosition({p.x, p.y, withZ ? p.z : 0});
+}
+
+}  // namespace
+
+bool ManagerWave::SendSetData(std::string_view tag, engine::GameObject& obj, int row) {
   using Fn = bool (*)(engine::GameObject&, int);
   static const std::pair<std::string_view, Fn> table[] = {
       {"EnemyA1", &SetDataOn<EnemyA1>},   {"EnemyA2", &SetDataOn<EnemyA2>},   {"EnemyA3", &SetDataOn<EnemyA3>},
@@ -85,20 +93,26 @@ bool SendSetData(std::string_view tag, engine::GameObject& obj, int row) {
   return false;
 }
 
-void PlaceAt(engine::GameObject& obj, const ObjRef& point, bool withZ) {
-  engine::Vec3 p = PositionOf(point);
-  obj.transform().SetPosition({p.x, p.y, withZ ? p.z : 0});
-}
-
-}  // namespace
-
 void ManagerWave::OnCreate() {
   Instance = this;
   if (ManagerMenu::typeMode == 0) {
     SetShown(clockCampain, true);
     SetShown(barProcessCampain, true);
     SetShown(slSurvivalObject, false);
+  } else if (ManagerMenu::typeMode == 1) {
+    SetShown(clockSurvival, true);
+    SetShown(barProcessCampain, false);
+    SetShown(slSurvivalObject, true);
+    if (slSurvival) slSurvival->SetValue(0);
+    numberKillEnemy = 0;
+    numberStage = 0;
+    if (TrackingManager::instance) TrackingManager::instance->EVENT_LEVELS_SURVIVAL(1, 0, 0, 0);
   }
+}
+
+void ManagerWave::OnUpdate() {
+  if (is_Start && !isPlayerDie) CheckTimeWave();
+  if (ManagerMenu::typeMode == 1) SurvivalCounter();
 }
 
 const game::DLevel* ManagerWave::Level() const {
@@ -139,10 +153,12 @@ void ManagerWave::OnStart() {
     engine::Log::Error("ManagerWave: no level record with a first area for \"Mode\" " +
                        std::to_string(prefs.GetInt("Mode")) + ", \"LevelChoose\" " +
                        std::to_string(prefs.GetInt("LevelChoose")));
-    return;
+    // A survival run sends from its own table and goes on without one.
+    if (ManagerMenu::typeMode != 1) return;
+  } else {
+    controlAmountCurrent = level->wave1.front().controlAmount;
+    timerDelayTimeWave = level->timerDelayWave;
   }
-  controlAmountCurrent = level->wave1.front().controlAmount;
-  timerDelayTimeWave = level->timerDelayWave;
   // 5-11.
   CheckDesign();
   CheckWave();
@@ -151,6 +167,13 @@ void ManagerWave::OnStart() {
   // The finisher targets are drawn over the order in which the level's enemies are sent.
   Set_List_Finish(amount_Enemy);
   Background();
+  if (ManagerMenu::typeMode == 1) {
+    if (slSurvival) slSurvival->SetMaxValue(45);
+    if (!spawnerRunning_) {
+      spawnerRunning_ = true;
+      StartSequence(CheckInssEnemy());
+    }
+  }
   if (ManagerMenu::typeMode == 0 && TrackingManager::instance)
     TrackingManager::instance->EVENT_LEVELS_CAMPAGIN(0, indexLevel + 1, true, false, false, false);
 }
@@ -232,6 +255,7 @@ engine::Sequence ManagerWave::CheckInssEnemy() {
     co_await engine::WaitSeconds{engine::Random::Current().Range(0.5f, 1.f)};
     if (victory_) break;
     if (ManagerMenu::typeMode == 0) CampaignCycle();
+    else if (ManagerMenu::typeMode == 1) co_await SurvivalCycle();
   }
   spawnerRunning_ = false;
 }
@@ -447,6 +471,10 @@ void ManagerWave::Background() {
                        : indexLevel <= 34 ? &bg_Map5
                                           : &bg_Map6;
     SetShown(*bg, true);
+  } else if (ManagerMenu::typeMode == 1) {
+    const ObjRef* bgs[] = {&bg_survival_map1, &bg_survival_map2, &bg_survival_map3};
+    SetShown(*bgs[engine::Random::Current().Range(0, 3)], true);
+    wave_Survival = 1;
   } else if (ManagerMenu::typeMode == 2) {
     const ObjRef* bgs[] = {&bg_Map1, &bg_Map2, &bg_Map3, &bg_Map4, &bg_Map5, &bg_Map6};
     SetShown(*bgs[engine::Random::Current().Range(0, 6)], true);

@@ -207,8 +207,6 @@ class Player : public engine::Behaviour {
   // ================= combo and finisher =================
   void ChangerWeapon(int index);
   void Set_Kill_1();
-  /// Requests skill `type` (1, 2) of family `index`; the skills fill this entry in.
-  void Call_Skill(int index, int type);
   void TestCallSkillBtn1();
   void TestCallSkillBtn2();
   void AttackPlayerDown();
@@ -230,8 +228,9 @@ class Player : public engine::Behaviour {
   void Delay_Set();
   void DisAnimHulk();
   void DisHulk();
-  /// The tail shared by the end of a grab, a hook's fall, a revival and a skill.
-  void ActionRelease();
+  /// The tail shared by the end of a grab, a hook's fall, a revival and a skill (which stops the
+  /// body just before control comes back).
+  void ActionRelease(bool stopBody = false);
   void Check_KetLieu(int index, int type);
   bool Check_Enemy_KetLieu();
   void Set_KetLieu();
@@ -248,6 +247,48 @@ class Player : public engine::Behaviour {
   int HitKind() const;
   /// Whether the hero faces right (the body's horizontal scale is 1).
   bool FacesRight() const;
+
+  // ================= skills (PlayerSkills.cpp) =================
+  /// Requests skill `type` (1, 2) of family `index` (1..5): the only entry into a skill. Refused
+  /// while dead, grabbed, hooked or in the air, for a locked second skill, during the slot's
+  /// cooldown or while a skill runs, and (for the skills that hold the hero in place) while the
+  /// hero's control is locked; a refused request starts nothing.
+  void Call_Skill(int index, int type);
+  // The start operations of the ten skills.
+  void Skill_Punch1();
+  void Skill_Punch2();
+  void Skill_Sword_1();
+  void Skill_Sword_2();
+  void Skill_Chuy_1();
+  void Skill_Chuy_2();
+  void Skill_Gay1();
+  void Skill_Gay2();
+  void Skill_Hammer_1();
+  void Skill_Hammer_2();
+  // Steps raised by the skill clips (through SetKeyPlayer) or by delayed calls.
+  void Enb_Hold_Skill1();
+  void DelayLazeSkil1();
+  void Hold_Skill_2();
+  void Enb_Hold_Skill1_2();
+  void DelayLazeSkil1_2();
+  void Start_Atk_Sword_1();
+  void Enb_Sword_1();
+  void Start_Atk_Sword_2();
+  void Enb_Chuy_Hold_1();
+  void Enb_Chuy_Skill_1();
+  void Enb_Gay_Skill1_1();
+  void Hold_Skill_Punch_1();
+  void Enb_Gay_Hold_1();
+  void Enb_Gay_Skill1_2();
+  void Hold_Skill_Punch_1_2();
+  void Enb_Hammer_Hold_1();
+  void Enb_Hammer_Skill1_1();
+  void Enb_Hammer_Hold_2();
+  void Enb_Hammer_Skill1_2();
+  /// The end of a skill: the body unlocked, the skill state cleared, the hero released.
+  void End_Skill();
+  /// The end of the second sword skill, 5 s after its strike.
+  void End_Skill_2();
 
   // ================= damage, death and revival =================
   void SetDie();
@@ -284,7 +325,11 @@ class Player : public engine::Behaviour {
                  ENGINE_METHOD(LerpControlUp), ENGINE_METHOD(RightControlUp), ENGINE_METHOD(JumpPlayer),
                  ENGINE_METHOD(JumpUp), ENGINE_METHOD(AttackPlayerDown), ENGINE_METHOD(AttackPlayerUp),
                  ENGINE_METHOD(ChangerWeapon), ENGINE_METHOD(SetIdle), ENGINE_METHOD(Set_Idle_Win),
-                 ENGINE_METHOD(SetRevival))
+                 ENGINE_METHOD(SetRevival), ENGINE_METHOD(DelayLazeSkil1), ENGINE_METHOD(Hold_Skill_2),
+                 ENGINE_METHOD(DelayLazeSkil1_2), ENGINE_METHOD(Enb_Chuy_Hold_1),
+                 ENGINE_METHOD(Hold_Skill_Punch_1), ENGINE_METHOD(Enb_Gay_Hold_1),
+                 ENGINE_METHOD(Hold_Skill_Punch_1_2), ENGINE_METHOD(Enb_Hammer_Hold_1),
+                 ENGINE_METHOD(Enb_Hammer_Hold_2), ENGINE_METHOD(End_Skill), ENGINE_METHOD(End_Skill_2))
 
  private:
   /// The hit boxes of a setter, in box order (a fixed list: clip events switch boxes every swing).
@@ -308,6 +353,10 @@ class Player : public engine::Behaviour {
   const DDataWeapon* ReadWeapon(int& row);
   void ApplyBattleItems();
   void RestoreSlowedBodies();
+  /// The hold of most skills: input refused, the hero stopped, its body locked when `lockBody`.
+  void LockForSkill(bool lockBody);
+  /// Whether the start operation of skill `type` of family `index` refuses while control is locked.
+  static bool HoldsInPlace(int index, int type);
 };
 
 }  // namespace game

@@ -105,8 +105,6 @@ void Player::Set_Kill_1() {
   Show(gc->ig_Center, *f.center);
 }
 
-void Player::Call_Skill(int index, int type) {}
-
 void Player::TestCallSkillBtn1() {
   Call_Skill(indexTypeWeapon, 1);
   GameController* gc = GameController::Instance.get();
@@ -295,7 +293,7 @@ void Player::DisHulk() {
   ActionRelease();
 }
 
-void Player::ActionRelease() {
+void Player::ActionRelease(bool stopBody) {
   indexAttack = -1;
   SetAnimInt("IndexAttack", -1);
   isAttacking = false;
@@ -307,6 +305,7 @@ void Player::ActionRelease() {
     if (giunut) isDownBtn = true;
   }
   SetAnimBool("LockControl", false);
+  if (stopBody) SetVelocity({0, 0});
   lockControl = false;
 }
 

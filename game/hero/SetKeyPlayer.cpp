@@ -141,4 +141,40 @@ void SetKeyPlayer::EffectTrangEnd_Hammer() {
     ManagerMaths::Instance->Set_End_Hammer(PointOf(Hero()->pointEffect_End_Hammer));
 }
 
+// ---------------- skill effects ----------------
+
+void SetKeyPlayer::Skill_Enb_Hold() {
+  if (Hero()) Hero()->Enb_Hold_Skill1();
+}
+void SetKeyPlayer::Skill_Enb_Hold_2() {
+  if (Hero()) Hero()->Enb_Hold_Skill1_2();
+}
+void SetKeyPlayer::Skill_Hammer_1() {
+  if (Hero()) Hero()->Enb_Hammer_Skill1_1();
+}
+void SetKeyPlayer::Skill_Hammer_2() {
+  if (Hero()) Hero()->Enb_Hammer_Skill1_2();
+}
+void SetKeyPlayer::Skill_Gay_1() {
+  if (Music()) Music()->Skill_Gay(1);
+  if (Hero()) Hero()->Enb_Gay_Skill1_1();
+}
+void SetKeyPlayer::Skill_Gay_2() {
+  if (Music()) Music()->Skill_Gay(2);
+  if (Hero()) Hero()->Enb_Gay_Skill1_2();
+}
+void SetKeyPlayer::Skill_Chuy_1() {
+  if (Music()) Music()->Skill_Chuy(1);
+  if (Hero()) Hero()->Enb_Chuy_Skill_1();
+}
+void SetKeyPlayer::Skill_Sword_1() {
+  if (Hero()) Hero()->Enb_Sword_1();
+}
+void SetKeyPlayer::Atk_Sword_1() {
+  if (Hero()) Hero()->Start_Atk_Sword_1();
+}
+void SetKeyPlayer::Atk_Sword_2() {
+  if (Hero()) Hero()->Start_Atk_Sword_2();
+}
+
 }  // namespace game

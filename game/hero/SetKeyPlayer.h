@@ -2,7 +2,8 @@
 // The receiver of the hero's clip events. It sits on the object that carries the hero's animator and
 // offers one method per event; each forwards to the hero (Player::Instance) or plays a sound or an
 // effect. The clips switch the hit boxes, end swings, drive the air attacks, end a grab, spawn the
-// end effects of a combo and mark the ends of the appear and win animations through it. No code
+// end effects of a combo, start the skills' effects and mark the ends of the appear and win
+// animations through it. No code
 // calls these methods; the clips do.
 #include "engine/core/GameObject.h"
 #include "engine/core/Sequence.h"
@@ -120,6 +121,18 @@ class SetKeyPlayer : public engine::Behaviour {
   void EffectTrangEnd_Chuy();
   void EffectTrangEnd_Hammer();
 
+  // Skill effects.
+  void Skill_Enb_Hold();
+  void Skill_Enb_Hold_2();
+  void Skill_Hammer_1();
+  void Skill_Hammer_2();
+  void Skill_Gay_1();
+  void Skill_Gay_2();
+  void Skill_Chuy_1();
+  void Skill_Sword_1();
+  void Atk_Sword_1();
+  void Atk_Sword_2();
+
 #define GAME_HERO_BOX_METHOD(name, setter, n) ENGINE_METHOD(name),
   ENGINE_METHODS(SetKeyPlayer, Behaviour, ENGINE_METHOD(SetAppear), ENGINE_METHOD(SetInvisible),
                  ENGINE_METHOD(SetSoundAppear), ENGINE_METHOD(SetSoundRevival),
@@ -132,7 +145,11 @@ class SetKeyPlayer : public engine::Behaviour {
                  ENGINE_METHOD(DisFlyGay), ENGINE_METHOD(EnbFlyHammer), ENGINE_METHOD(DisFlyHammer),
                  ENGINE_METHOD(DelayJumpAtk2), ENGINE_METHOD(DisAnimHulk), ENGINE_METHOD(DisHulk),
                  ENGINE_METHOD(EffectTrangEnd), ENGINE_METHOD(EffectTrangEnd_Gay),
-                 ENGINE_METHOD(EffectTrangEnd_Chuy), ENGINE_METHOD(EffectTrangEnd_Hammer))
+                 ENGINE_METHOD(EffectTrangEnd_Chuy), ENGINE_METHOD(EffectTrangEnd_Hammer),
+                 ENGINE_METHOD(Skill_Enb_Hold), ENGINE_METHOD(Skill_Enb_Hold_2), ENGINE_METHOD(Skill_Hammer_1),
+                 ENGINE_METHOD(Skill_Hammer_2), ENGINE_METHOD(Skill_Gay_1), ENGINE_METHOD(Skill_Gay_2),
+                 ENGINE_METHOD(Skill_Chuy_1), ENGINE_METHOD(Skill_Sword_1), ENGINE_METHOD(Atk_Sword_1),
+                 ENGINE_METHOD(Atk_Sword_2))
 #undef GAME_HERO_BOX_METHOD
 
  private:

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Settings.h"
 #include "engine/sdk/Services.h"
+#include "game/battle/ManagerCanvas.h"
 #include "game/menu/ManagerMenu.h"
 #include "game/menu/SavedKeys.h"
 #include "game/services/TrackingManager.h"
@@ -122,6 +123,11 @@ void AdmobScript::RewardResuld4() {
   if (kind == 0) return;
   rewardFlags[kind - 1] = false;
   switch (kind) {
+    case 2:
+      if (ManagerCanvas::Instance) ManagerCanvas::Instance->X2_Coin_Success();
+      if (TrackingManager::instance)
+        TrackingManager::instance->EVENT_WIN_LOSE_REVIVE_PAUSE_POPUP("", "", "", "click_x2diamond_ads");
+      break;
     case 3:
       if (ManagerMenu::Instance) ManagerMenu::Instance->Video_Success_Stamina();
       break;

@@ -6,7 +6,6 @@
 #include "game/battle/GameController.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ManagerWave.h"
-#include "game/battle/standins/PendingCalls.h"
 #include "game/enemies/common/HeroLink.h"
 #include "game/enemies/standins/LoginMobilePlayfab.h"
 #include "game/menu/ManagerMenu.h"
@@ -56,7 +55,7 @@ engine::Sequence DieEnemy::Die() {
     if (wave->numberKillEnemy % 15 == 0) {
       wave->numberStage += 1;
       if (TrackingManager::instance) TrackingManager::instance->PostEvent_StageSurvival(wave->numberStage);
-      ShowStageSurvival_StandIn(*wave);
+      wave->ShowStageSurvival();
     }
   }
 

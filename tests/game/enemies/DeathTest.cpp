@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "EnemyFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "game/battle/GameController.h"
 #include "game/enemies/common/DieEnemy.h"
 #include "game/enemies/standins/LoginMobilePlayfab.h"
@@ -116,6 +118,12 @@ class SurvivalDeathTest : public DeathTest {
     controller = world.CreateObject("GameController")->AddComponent<game::GameController>();
     controller->SetEnabled(false);
     rank = world.CreateObject("LoginMobilePlayfab")->AddComponent<game::LoginMobilePlayfab>();
+    // The stage banner.
+    GameObject* banner = world.CreateObject("ShowStage");
+    banner->SetActive(false);
+    wave->animShowStage = banner->AddComponent<engine::Animator>(engine::ParseAnimatorController(
+        R"({"name": "Banner", "clips": [{"name": "b", "length": 1}], "states": [{"name": "ShowStageAnim", "clip": "b"}]})"));
+    wave->txtStage = world.CreateObject("txtStage", banner)->AddComponent<engine::Text>();
   }
   int CoinsShown() const {
     int n = 0;
@@ -133,10 +141,16 @@ TEST_F(SurvivalDeathTest, EveryFifteenthKillRaisesTheStage) {
     wave->numberKillEnemy = c.killsBefore;
     wave->numberStage = c.stageAfter ? c.stageAfter - 1 : 0;
     wave->processSliderSurvival = 10;
+    wave->animShowStage->gameObject().SetActive(false);
+    wave->txtStage->SetText("");
     GameObject* e = KillOne();
     EXPECT_EQ(wave->numberKillEnemy, c.killsBefore + 1);
     EXPECT_EQ(wave->numberStage, c.stageAfter);
     EXPECT_EQ(wave->processSliderSurvival, 9);
+    // The banner shows the new stage at every 15th kill, and only then.
+    const bool stageKill = (c.killsBefore + 1) % 15 == 0;
+    EXPECT_EQ(wave->animShowStage->gameObject().activeSelf(), stageKill);
+    EXPECT_EQ(wave->txtStage->text(), stageKill ? "STAGE " + std::to_string(c.stageAfter) : "");
     FramesUntil([&] { return !e->activeSelf(); });
   }
   EXPECT_EQ(rank->randomRankCalls, 5);
