@@ -240,19 +240,61 @@ std::vector<UIElementView> UI::Elements() {
   return out;
 }
 
-bool UI::HitsElement(const UIElementView& e, Vec2 screen) const {
-  if (!e.raycastTarget) return false;
-  if (e.clipped && !e.clip.Contains(screen)) return false;
-  Vec3 world = e.canvas->CanvasToWorld(ScreenToCanvas(screen));
-  Vec3 p = e.object->transform().InverseTransformPoint(world);
-  return RectTransform::RectOf(*e.object).Contains({p.x, p.y});
+GameObject* UI::Raycast(Vec2 screen) {
+  // The elements in drawing order, walked from the top down (canvases last to first, children
+  // last to first, then their parent): the first that takes the point is the topmost. Only masks
+  // need their screen bounds; the rest is a point test in the element's own plane.
+  UpdateLayout();
+  const std::vector<Canvas*>& canvases = RootCanvases();
+  for (size_t i = canvases.size(); i-- > 0;)
+    if (GameObject* hit = RaycastIn(canvases[i]->gameObject(), *canvases[i], false, {}, screen)) return hit;
+  return nullptr;
 }
 
-GameObject* UI::Raycast(Vec2 screen) {
-  std::vector<UIElementView> elements = Elements();
-  for (size_t i = elements.size(); i-- > 0;)
-    if (HitsElement(elements[i], screen)) return elements[i].object;
-  return nullptr;
+GameObject* UI::RaycastIn(GameObject& obj, const Canvas& canvas, bool clipped, Rect clip, Vec2 screen) {
+  if (!obj.activeInHierarchy()) return nullptr;
+  if (auto* c = obj.GetComponent<Canvas>(); c && !c->enabled()) return nullptr;
+  bool ui = false, target = false, mask = false;
+  for (auto& comp : obj.components()) {
+    Behaviour* b = comp.get();
+    if (b->As<RectTransform>()) ui = true;
+    if (!b->isActiveAndEnabled()) continue;
+    if (auto* x = b->As<UIImage>()) ui = true, target |= x->raycastTarget;
+    if (auto* x = b->As<Text>()) ui = true, target |= x->raycastTarget;
+    if (auto* x = b->As<Selectable>()) ui = true, target |= x->raycastTarget;
+    if (auto* x = b->As<ScrollRect>()) ui = true, target |= x->raycastTarget;
+    if (b->As<RectMask>()) mask = true;
+  }
+  bool childClipped = clipped;
+  Rect childClip = clip;
+  Rect r;
+  if (ui) {
+    r = RectTransform::RectOf(obj);
+    if (mask) {
+      Rect bounds = ScreenBounds(obj, canvas, r);
+      childClip = clipped ? Rect::Intersect(clip, bounds) : bounds;
+      childClipped = true;
+    }
+  }
+  for (size_t i = obj.children().size(); i-- > 0;)
+    if (GameObject* hit = RaycastIn(*obj.children()[i], canvas, childClipped, childClip, screen)) return hit;
+  if (!ui || !target || r.width <= 0 || r.height <= 0 || ScaledToNothing(obj)) return nullptr;
+  if (clipped && !clip.Contains(screen)) return nullptr;
+  Vec3 p = obj.transform().InverseTransformPoint(canvas.CanvasToWorld(ScreenToCanvas(screen)));
+  return r.Contains({p.x, p.y}) ? &obj : nullptr;
+}
+
+Rect UI::ScreenBounds(const GameObject& obj, const Canvas& canvas, const Rect& r) const {
+  const Transform& t = obj.transform();
+  Vec3 local[4] = {
+      {r.x, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x + r.width, r.y, 0}};
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (const Vec3& l : local) {
+    Vec2 c = CanvasToScreen(canvas.WorldToCanvas(t.TransformPoint(l)));
+    x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // ---------------- routing ----------------

@@ -186,7 +186,10 @@ class UI : public System {
   };
   void Collect(GameObject& obj, const Canvas& canvas, bool clipped, Rect clip,
                std::vector<UIElementView>& out);
-  bool HitsElement(const UIElementView& e, Vec2 screen) const;
+  /// The topmost element under the point within `obj`'s tree (see Raycast).
+  GameObject* RaycastIn(GameObject& obj, const Canvas& canvas, bool clipped, Rect clip, Vec2 screen);
+  /// The axis-aligned screen bounds of the object's rectangle `r`.
+  Rect ScreenBounds(const GameObject& obj, const Canvas& canvas, const Rect& r) const;
   /// The root canvases that are on, in drawing order (a kept vector, refilled by each call).
   const std::vector<Canvas*>& RootCanvases();
   PressResult Check(World& world, std::string_view name, GameObject** out, bool wantClick);
