@@ -40,12 +40,15 @@ struct Options {
   std::string soakOne;  ///< --soak-one LEVEL (the child of a soak)
   uint64_t seed = 1;
   float frameTime = 1.f / 60;
+  bool debugView = false;
+  int width = 0, height = 0;
 };
 
 int Usage(const char* message) {
   std::fprintf(stderr,
                "%s\nusage: brawler [--data-dir DIR] [--settings FILE] [--content-dir DIR] [--scene NAME]\n"
                "       brawler [--script FILE [--frame-time S] [--seed N]] [--screenshot FILE]\n"
+               "               [--debug-view] [--window WIDTHxHEIGHT]\n"
                "       brawler --headless [--data-dir DIR] [--seed N] [--frame-time S] --script FILE|-\n"
                "       brawler --headless --soak all|DIFFICULTY:N[-M],... [--seed N]\n",
                message);
@@ -89,6 +92,15 @@ int Main(int argc, char** argv) {
       else if (a == "--frame-time") o.frameTime = std::stof(value("--frame-time"));
       else if (a == "--screenshot") o.screenshot = value("--screenshot");
       else if (a == "--scene") o.scene = value("--scene");
+      else if (a == "--debug-view") o.debugView = true;
+      else if (a == "--window") {
+        std::string size = value("--window");
+        size_t x = size.find('x');
+        if (x == std::string::npos) return Usage("--window takes WIDTHxHEIGHT, e.g. 800x600");
+        o.width = std::stoi(size.substr(0, x));
+        o.height = std::stoi(size.substr(x + 1));
+        if (o.width < 320 || o.height < 180) return Usage("--window needs at least 320x180");
+      }
       else if (a == "--soak") o.soak = value("--soak");
       else if (a == "--soak-one") o.soakOne = value("--soak-one");
       else return Usage(("unknown option " + a).c_str());
@@ -128,7 +140,9 @@ int Main(int argc, char** argv) {
     engine::Device::Global().SetHeadless(true);
     return RunSoakOne(o.soakOne, o.seed, o.frameTime);
   }
-  if (!o.headless) return RunWindow(WindowOptions{o.script, o.frameTime, o.seed, o.screenshot, o.scene});
+  if (!o.headless)
+    return RunWindow(
+        WindowOptions{o.script, o.frameTime, o.seed, o.screenshot, o.scene, o.debugView, o.width, o.height});
   if (!o.screenshot.empty()) return Usage("--screenshot needs a window (leave out --headless)");
   if (o.script.empty()) return Usage("--headless needs --script FILE (or - for standard input)");
 

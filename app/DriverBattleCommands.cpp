@@ -1,7 +1,11 @@
-// Driver command for watching a fight from a script:
+// Driver commands for watching and staging a fight from a script:
 //   dump battle    one line for the battle (scene, wave state, kills, result), one for the hero
 //                  (position, facing, health) and one per object out of the pool (tag, position, health)
 // Outside the battle scene it prints only the scene line.
+//   send TYPE [LEVEL]  one more enemy of type TYPE (1..10) of the level's map, sent from the pool as
+//                  the wave director sends it (at enemy level LEVEL, default 1, the row it picks) and
+//                  counted among the level's enemies: for pictures and checks of a given enemy
+#include <stdexcept>
 #include <cstdio>
 #include <ostream>
 #include <sstream>
@@ -66,6 +70,22 @@ namespace {
 
 const bool registered = [] {
   RegisterCommand("dump battle", [](DriverContext& c, const std::vector<std::string>&) { c.out << DumpBattle(c.world); });
+  RegisterCommand("send", [](DriverContext& c, const std::vector<std::string>& a) {
+    if (a.empty() || a.size() > 2) throw ScriptError("usage: send TYPE [LEVEL]");
+    game::ManagerWave* wave = game::ManagerWave::Instance.get();
+    if (c.world.activeScene() != "GamePlay" || !wave) throw ScriptError("send needs the battle scene");
+    int type = 0, level = 1;
+    try {
+      type = std::stoi(a[0]);
+      level = a.size() > 1 ? std::stoi(a[1]) : 1;
+    } catch (const std::exception&) {
+      throw ScriptError("send: TYPE and LEVEL are whole numbers");
+    }
+    if (type < 1 || type > 10 || level < 1) throw ScriptError("send: TYPE is 1..10 and LEVEL at least 1");
+    if (!wave->SpawnEnemy(type, wave->spawn.get(), level, level))
+      throw ScriptError("send: the pool gave no enemy of type " + a[0]);
+    wave->amount_Enemy += 1;
+  });
   return true;
 }();
 

@@ -51,6 +51,11 @@ const bool registered = [] {
     std::string error;
     if (!g_view->Screenshot(a[0], &error)) throw ScriptError("screenshot failed: " + error);
   });
+  RegisterCommand("view", [](DriverContext& c, const std::vector<std::string>& a) {
+    if (a.size() != 2 || a[0] != "debug" || (a[1] != "on" && a[1] != "off"))
+      throw ScriptError("usage: view debug on|off");
+    if (g_view) g_view->SetDebugView(a[1] == "on");
+  });
   return true;
 }();
 
@@ -70,6 +75,7 @@ int RunWindow(const WindowOptions& o) {
   }
   int w = 1280, h = 720;
   LoadSize(&w, &h);
+  if (o.width > 0 && o.height > 0) w = o.width, h = o.height;
   engine::WindowView view;
   if (!view.Open(w, h)) {
     std::fprintf(stderr, "brawler: cannot open a window (%s)\n", view.error().c_str());
@@ -77,6 +83,7 @@ int RunWindow(const WindowOptions& o) {
     return 1;
   }
   g_view = &view;
+  view.SetDebugView(o.debugView);
   SDL_StartTextInput();
   engine::World world(o.seed);
   engine::Device::Global().SetScreenSize(view.width(), view.height());

@@ -9,6 +9,7 @@
 #include "content/Content.h"
 #include "content/scenes/GamePlayResults.h"
 #include "content/scenes/GamePlayUi.h"
+#include "content/scenes/UiStyle.h"
 #include "content/templates/PlayerTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -56,6 +57,13 @@ constexpr float kViewHalfHeight = 7;
 constexpr float kSurvivalViewHalfHeight = 8.8f;
 /// The survival spawn points, just outside the arena's view.
 constexpr float kSurvivalSpawnX = 17;
+/// The camera's height settles near 5.95 (its zoom eases from 6 toward 5 by one step a frame).
+constexpr float kCameraHeight = 6;
+/// The ground's top: 4.45 units above the view's lower edge, so the fighters stand in the lower
+/// third of the view (229 design pixels up), above the pad and the buttons that sit on the floor.
+constexpr float kGroundTop = 3.4f;
+/// The ground line in the camera's own space (the camera-borne points stand on it).
+constexpr float kCameraGroundY = kGroundTop - kCameraHeight;
 /// The camera's spawn points sit just outside its view.
 constexpr float kSpawnOffsetX = 13;
 /// Where the hero enters, and the point it must pass before the camera sets off.
@@ -84,7 +92,7 @@ void BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& canvas)
   cam->tag = "MainCamera";
   // Survival is fought in one arena: the camera stands at its centre and sees all of it.
   const bool survival = game::ManagerMenu::typeMode == 1;
-  cam->transform().SetPosition({survival ? 0.f : kHeroStartX + 3, 6, -10});
+  cam->transform().SetPosition({survival ? 0.f : kHeroStartX + 3, kCameraHeight, -10});
   cam->AddComponent<engine::Camera>()->orthographicSize =
       survival ? kSurvivalViewHalfHeight : kViewHalfHeight;
   auto* controller = cam->AddComponent<game::CameraController>();
@@ -92,15 +100,14 @@ void BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& canvas)
   cam->AddComponent<game::CameraShake>();
   controller->speed = 6;
   // The spawn points, bounds and edge walls travel with the camera, at the edges of its view.
-  // The camera's height settles near 5.95, so local y -6 is the ground line.
   wave.point_Spawn_Enemy_Camera_Right =
-      Point(w, cam, "point_Spawn_Enemy_Camera_Right", {kSpawnOffsetX, -6, 10});
+      Point(w, cam, "point_Spawn_Enemy_Camera_Right", {kSpawnOffsetX, kCameraGroundY, 10});
   wave.point_Spawn_Enemy_Camera_Lerp =
-      Point(w, cam, "point_Spawn_Enemy_Camera_Lerp", {-kSpawnOffsetX, -6, 10});
-  wave.PointBoundaryRight_Camera = Point(w, cam, "PointBoundaryRight_Camera", {11.5f, -6, 10});
-  wave.PointBoundaryLerp_Camera = Point(w, cam, "PointBoundaryLerp_Camera", {-11.5f, -6, 10});
-  controller->lockLeft = Point(w, cam, "lockLeft", {-12, -6, 10});
-  controller->lockRight = Point(w, cam, "lockRight", {12, -6, 10});
+      Point(w, cam, "point_Spawn_Enemy_Camera_Lerp", {-kSpawnOffsetX, kCameraGroundY, 10});
+  wave.PointBoundaryRight_Camera = Point(w, cam, "PointBoundaryRight_Camera", {11.5f, kCameraGroundY, 10});
+  wave.PointBoundaryLerp_Camera = Point(w, cam, "PointBoundaryLerp_Camera", {-11.5f, kCameraGroundY, 10});
+  controller->lockLeft = Point(w, cam, "lockLeft", {-12, kCameraGroundY, 10});
+  controller->lockRight = Point(w, cam, "lockRight", {12, kCameraGroundY, 10});
   // Solid walls at the edges of the view: they keep the hero in the area while the camera waits at
   // its anchor (enemies have no bodies and walk through them).
   for (GameObject* wall : {controller->lockLeft.get(), controller->lockRight.get()})
@@ -109,12 +116,12 @@ void BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& canvas)
   controller->lockRight->SetActive(false);
 
   GameObject* areas = w.CreateObject("Areas");
-  controller->po1 = Point(w, areas, "po1", {AreaAnchorX(1), 0, 0});
-  controller->po2 = Point(w, areas, "po2", {AreaAnchorX(2), 0, 0});
-  controller->po3 = Point(w, areas, "po3", {AreaAnchorX(3), 0, 0});
-  controller->po4 = Point(w, areas, "po4", {AreaAnchorX(4), 0, 0});
-  controller->lock_Lerp_Camera = Point(w, areas, "lock_Lerp_Camera", {kCameraLockX, 0, 0});
-  controller->pointSurvival = Point(w, areas, "pointSurvival", {0, 0, 0});
+  controller->po1 = Point(w, areas, "po1", {AreaAnchorX(1), kGroundTop, 0});
+  controller->po2 = Point(w, areas, "po2", {AreaAnchorX(2), kGroundTop, 0});
+  controller->po3 = Point(w, areas, "po3", {AreaAnchorX(3), kGroundTop, 0});
+  controller->po4 = Point(w, areas, "po4", {AreaAnchorX(4), kGroundTop, 0});
+  controller->lock_Lerp_Camera = Point(w, areas, "lock_Lerp_Camera", {kCameraLockX, kGroundTop, 0});
+  controller->pointSurvival = Point(w, areas, "pointSurvival", {0, kGroundTop, 0});
   canvas.cameraController = controller;
 }
 
@@ -139,32 +146,32 @@ void BuildMaths(World& w) {
   for (int g = 0; g < 4; ++g)
     for (int k = 0; k < 4; ++k)
       *slots[g][k] = Point(w, targets, "trans" + std::to_string(k + 1) + "_" + std::to_string(g + 1),
-                           {AreaAnchorX(g + 1) - 6 + 4 * k, 0, 0});
-  maths->pointBoundary_Lerp_A8 = Point(w, root, "pointBoundary_Lerp_A8", {AreaAnchorX(1) - 9, 0, 0});
-  maths->pointBoundary_Right_A8 = Point(w, root, "pointBoundary_Right_A8", {AreaAnchorX(4) + 9, 0, 0});
+                           {AreaAnchorX(g + 1) - 6 + 4 * k, kGroundTop, 0});
+  maths->pointBoundary_Lerp_A8 = Point(w, root, "pointBoundary_Lerp_A8", {AreaAnchorX(1) - 9, kGroundTop, 0});
+  maths->pointBoundary_Right_A8 = Point(w, root, "pointBoundary_Right_A8", {AreaAnchorX(4) + 9, kGroundTop, 0});
   game::ObjRef* lerps[] = {&maths->transBoundaryLerp1, &maths->transBoundaryLerp2, &maths->transBoundaryLerp3,
                            &maths->transBoundaryLerp4};
   game::ObjRef* rights[] = {&maths->transBoundaryRight1, &maths->transBoundaryRight2,
                             &maths->transBoundaryRight3, &maths->transBoundaryRight4};
   for (int a = 0; a < 4; ++a) {
-    *lerps[a] = Point(w, root, "transBoundaryLerp" + std::to_string(a + 1), {AreaAnchorX(a + 1) - 8, 0, 0});
-    *rights[a] = Point(w, root, "transBoundaryRight" + std::to_string(a + 1), {AreaAnchorX(a + 1) + 8, 0, 0});
+    *lerps[a] = Point(w, root, "transBoundaryLerp" + std::to_string(a + 1), {AreaAnchorX(a + 1) - 8, kGroundTop, 0});
+    *rights[a] = Point(w, root, "transBoundaryRight" + std::to_string(a + 1), {AreaAnchorX(a + 1) + 8, kGroundTop, 0});
   }
   game::ObjRef* appear[] = {&maths->tras_XH_C6_1, &maths->tras_XH_C6_2, &maths->tras_XH_C6_3,
                             &maths->tras_XH_C6_4, &maths->tras_XH_C6_5};
   for (int i = 0; i < 5; ++i)
-    *appear[i] = Point(w, root, "tras_XH_C6_" + std::to_string(i + 1), {-6.f + 3 * i, 0, 0});
-  maths->trans_C5_Right = Point(w, root, "trans_C5_Right", {8, 0, 0});
-  maths->trans_C5_Lerp = Point(w, root, "trans_C5_Lerp", {-8, 0, 0});
-  maths->trans_C5_Right_In = Point(w, root, "trans_C5_Right_In", {5, 0, 0});
-  maths->trans_C5_Lerp_In = Point(w, root, "trans_C5_Lerp_In", {-5, 0, 0});
-  maths->trans_Bullet_Atk5 = Point(w, root, "trans_Bullet_Atk5", {0, 0, 0});
-  maths->t_Bullet_Bossmap1 = Point(w, root, "t_Bullet_Bossmap1", {0, 0, 0});
-  maths->C9_Trans1 = Point(w, root, "C9_Trans1", {-6, 0, 0});
-  maths->C9_Trans2 = Point(w, root, "C9_Trans2", {-2, 0, 0});
-  maths->C9_Trans3 = Point(w, root, "C9_Trans3", {2, 0, 0});
-  maths->C9_Trans4 = Point(w, root, "C9_Trans4", {6, 0, 0});
-  maths->transApearBoss = Point(w, root, "transApearBoss", {6, 0, 0});
+    *appear[i] = Point(w, root, "tras_XH_C6_" + std::to_string(i + 1), {-6.f + 3 * i, kGroundTop, 0});
+  maths->trans_C5_Right = Point(w, root, "trans_C5_Right", {8, kGroundTop, 0});
+  maths->trans_C5_Lerp = Point(w, root, "trans_C5_Lerp", {-8, kGroundTop, 0});
+  maths->trans_C5_Right_In = Point(w, root, "trans_C5_Right_In", {5, kGroundTop, 0});
+  maths->trans_C5_Lerp_In = Point(w, root, "trans_C5_Lerp_In", {-5, kGroundTop, 0});
+  maths->trans_Bullet_Atk5 = Point(w, root, "trans_Bullet_Atk5", {0, kGroundTop, 0});
+  maths->t_Bullet_Bossmap1 = Point(w, root, "t_Bullet_Bossmap1", {0, kGroundTop, 0});
+  maths->C9_Trans1 = Point(w, root, "C9_Trans1", {-6, kGroundTop, 0});
+  maths->C9_Trans2 = Point(w, root, "C9_Trans2", {-2, kGroundTop, 0});
+  maths->C9_Trans3 = Point(w, root, "C9_Trans3", {2, kGroundTop, 0});
+  maths->C9_Trans4 = Point(w, root, "C9_Trans4", {6, kGroundTop, 0});
+  maths->transApearBoss = Point(w, root, "transApearBoss", {6, kGroundTop, 0});
 
   // Effect rings: each is filled with copies of its template under its own holder.
   std::pair<game::EffectRing*, const char*> rings[] = {{&maths->EX_Boom, "EX_Boom"},
@@ -226,7 +233,7 @@ void BuildGround(World& w) {
   // The hero's ground tests look at this layer only.
   ground->layer = engine::Physics::NameToLayer("Ground");
   float left = AreaAnchorX(1) - 40, right = AreaAnchorX(4) + 40;
-  ground->transform().SetPosition({(left + right) / 2, -1, 0});
+  ground->transform().SetPosition({(left + right) / 2, kGroundTop - 1, 0});
   ground->AddComponent<engine::BoxCollider2D>(engine::Vec2{right - left, 2});
   auto* look = ground->AddComponent<engine::Renderer>();
   look->sprite = "Ground";
@@ -244,7 +251,7 @@ void BuildBackgrounds(World& w, game::ManagerWave& wave) {
     for (int strip = 0; strip < 2; ++strip) {
       // The campaign's strips span the whole level instead of following the camera.
       GameObject* s = Point(w, bg, strip == 0 ? "Far" : "Near",
-                            {(AreaAnchorX(1) + AreaAnchorX(4)) / 2, 6, 20.f - 10 * strip});
+                            {(AreaAnchorX(1) + AreaAnchorX(4)) / 2, kCameraHeight, 20.f - 10 * strip});
       auto* look = s->AddComponent<engine::Renderer>();
       look->sprite = "bg_Map" + std::to_string(i + 1) + (strip == 0 ? "_far" : "_near");
       look->size = {1, 1};
@@ -350,8 +357,8 @@ void BuildSurvivalHud(World& w, GameObject* root, GameObject* hud, game::Manager
   wave.animNextMap->SetEnabled(false);
 
   GameObject* points = w.CreateObject("SurvivalPoints");
-  wave.pointInssEneSurvival_Right = Point(w, points, "pointInssEneSurvival_Right", {kSurvivalSpawnX, 0, 0});
-  wave.pointInssEneSurvival_Left = Point(w, points, "pointInssEneSurvival_Left", {-kSurvivalSpawnX, 0, 0});
+  wave.pointInssEneSurvival_Right = Point(w, points, "pointInssEneSurvival_Right", {kSurvivalSpawnX, kGroundTop, 0});
+  wave.pointInssEneSurvival_Left = Point(w, points, "pointInssEneSurvival_Left", {-kSurvivalSpawnX, kGroundTop, 0});
 }
 
 void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController*& controllerOut,
@@ -364,22 +371,33 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   controllerOut = controller;
   engine::Color panel{0.1f, 0.12f, 0.16f, 0.85f};
 
-  // HUD, top left: level, experience, coins.
+  // HUD, top left on its plate: the level badge, the hero's health, experience and coins. The top
+  // band of the screen is the HUD's; the fighters stand in the lower third, the controls under them.
   GameObject* hud = Rect(w, root, "HUD", {0, 0}, {1280, 720});
   hudOut = hud;
-  canvas->textLevel_Hero = Label(w, hud, "textLevel_Hero", {-580, 320}, {80, 40}, "1", 28);
-  engine::UIImage* exp = Image(w, hud, "amount_Exp", {-430, 320}, {200, 16}, engine::Color{0.3f, 0.8f, 1, 1});
+  engine::UIImage* plate = Image(w, hud, "HeroPlate", {-455, 300}, {350, 100}, uistyle::kPlate);
+  plate->raycastTarget = false;
+  plate->SetSprite("ui_panel");
+  Image(w, hud, "LevelBadge", {-590, 300}, {64, 64}, uistyle::kAccent)->raycastTarget = false;
+  canvas->textLevel_Hero = Label(w, hud, "textLevel_Hero", {-590, 300}, {64, 64}, "1", 30);
+  Label(w, hud, "HpCaption", {-530, 322}, {40, 24}, "HP", 16);
+  controller->igHeath = Image(w, hud, "igHeath", {-405, 322}, {210, 18}, uistyle::kHealth);
+  controller->igHeath->type = engine::UIImage::Type::Filled;
+  Label(w, hud, "ExpCaption", {-530, 296}, {40, 20}, "XP", 14);
+  engine::UIImage* exp = Image(w, hud, "amount_Exp", {-405, 296}, {210, 8}, uistyle::kExperience);
   exp->type = engine::UIImage::Type::Filled;
   exp->SetFillAmount(0);
   canvas->amount_Exp = exp;
-  canvas->textCoin = Label(w, hud, "textCoin", {-430, 285}, {200, 32}, "0", 24);
-  controller->igHeath = Image(w, hud, "igHeath", {-430, 250}, {200, 14}, engine::Color{0.9f, 0.2f, 0.2f, 1});
-  controller->igHeath->type = engine::UIImage::Type::Filled;
+  engine::UIImage* coinIcon = Image(w, hud, "CoinIcon", {-525, 268}, {20, 20}, uistyle::kCoin);
+  coinIcon->raycastTarget = false;
+  coinIcon->SetSprite("ui_round_coin");
+  canvas->textCoin = Label(w, hud, "textCoin", {-440, 268}, {140, 30}, "0", 22);
 
   // Combo, hidden until the first hit.
-  GameObject* combo = Rect(w, hud, "objCombo", {480, 200}, {200, 60});
-  canvas->textCombo = Label(w, combo, "textCombo", {0, 0}, {200, 60}, "0", 40);
-  Label(w, combo, "Caption", {0, -35}, {200, 24}, "COMBO", 18);
+  GameObject* combo = Rect(w, hud, "objCombo", {500, 200}, {200, 60});
+  canvas->textCombo = Label(w, combo, "textCombo", {0, 0}, {200, 60}, "0", 48);
+  canvas->textCombo->color = uistyle::kCoin;
+  Label(w, combo, "Caption", {0, -40}, {200, 24}, "COMBO", 18);
   combo->SetActive(false);
   canvas->objCombo = combo;
 
@@ -394,7 +412,7 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   }
 
   // The onward arrow.
-  canvas->objGo = &Label(w, hud, "objGo", {520, 0}, {120, 60}, "GO >", 36)->gameObject();
+  canvas->objGo = &Label(w, hud, "objGo", {520, 90}, {120, 60}, "GO >", 36)->gameObject();
   canvas->objGo->SetActive(false);
 
   BuildBarWave(w, hud, *canvas);
@@ -406,7 +424,8 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   mask->gameObject().SetActive(false);
   controller->obj_Mask_Control = &mask->gameObject();
 
-  // Controls: the lower control group with the attack, jump and skill buttons and the weapon button.
+  // Controls: the lower control group with the attack, jump and skill buttons and the weapon button,
+  // all on the floor below the ground line (the fighters stand above them).
   GameObject* controls = Rect(w, root, "obj_Control_UI", {0, 0}, {1280, 720});
   canvas->obj_Control_UI = controls;
   // The control overlay's animator starts with the hero's entrance.
@@ -414,18 +433,19 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   controller->controlUI->SetEnabled(false);
   GameObject* down = Rect(w, controls, "obj_ControlDown_Canvas", {0, 0}, {1280, 720});
   canvas->obj_ControlDown_Canvas = down;
-  engine::Button* attack = Button(w, down, "Btn_Attack", {520, -260}, {130, 130}, "ATTACK");
+  engine::Button* attack = Button(w, down, "Btn_Attack", {555, -270}, {130, 130}, "ATTACK");
+  attack->GetComponent<engine::UIImage>()->color = uistyle::kAttack;
   attack->onPointerDown.AddPersistentListener(*controller, "AttackHeroDown");
   attack->onPointerUp.AddPersistentListener(*controller, "AttackHeroUp");
-  engine::Button* jump = Button(w, down, "Btn_Jump", {380, -290}, {100, 100}, "JUMP");
+  engine::Button* jump = Button(w, down, "Btn_Jump", {415, -290}, {100, 100}, "JUMP");
   jump->onPointerDown.AddPersistentListener(*controller, "JumpDown");
   jump->onPointerUp.AddPersistentListener(*controller, "JumpUp");
-  controller->btnSkill1 = Button(w, down, "btnSkill1", {560, -110}, {90, 90}, "S1");
-  controller->btnSkill2 = Button(w, down, "btnSkill2", {430, -150}, {90, 90}, "S2");
-  canvas->time_Skill1 = Image(w, &controller->btnSkill1->gameObject(), "time_Skill1", {0, 0}, {90, 90},
-                              engine::Color{0, 0, 0, 0.5f});
-  canvas->time_Skill2 = Image(w, &controller->btnSkill2->gameObject(), "time_Skill2", {0, 0}, {90, 90},
-                              engine::Color{0, 0, 0, 0.5f});
+  controller->btnSkill1 = Button(w, down, "btnSkill1", {415, -190}, {84, 84}, "S1");
+  controller->btnSkill2 = Button(w, down, "btnSkill2", {300, -290}, {84, 84}, "S2");
+  canvas->time_Skill1 = Image(w, &controller->btnSkill1->gameObject(), "time_Skill1", {0, 0}, {84, 84},
+                              engine::Color{0, 0, 0, 0.55f});
+  canvas->time_Skill2 = Image(w, &controller->btnSkill2->gameObject(), "time_Skill2", {0, 0}, {84, 84},
+                              engine::Color{0, 0, 0, 0.55f});
   for (auto* overlay : {canvas->time_Skill1.get(), canvas->time_Skill2.get()}) {
     overlay->type = engine::UIImage::Type::Filled;
     overlay->fillMethod = engine::UIImage::FillMethod::Radial360;
@@ -463,7 +483,7 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   lock2->gameObject().SetActive(false);
   controller->objLock_Skill_2 = &lock2->gameObject();
   // The weapon button: five faces, one per family; a tap on the shown face moves on in the cycle.
-  GameObject* weapon = Rect(w, down, "Btn_Weapon", {560, 30}, {90, 90});
+  GameObject* weapon = Rect(w, down, "Btn_Weapon", {300, -190}, {84, 84});
   std::pair<game::ObjRef*, const char*> faces[] = {{&canvas->objPuch, "objPuch"},
                                                    {&canvas->objSword, "objSword"},
                                                    {&canvas->objChuy, "objChuy"},
@@ -473,21 +493,28 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
                             "ChangerWeaponsGay", "ChangerWeaponsHammer"};
   const char* captions[] = {"FIST", "SWORD", "MACE", "STICK", "HAMMER"};
   for (int i = 0; i < 5; ++i) {
-    engine::Button* face = Button(w, weapon, faces[i].second, {0, 0}, {90, 90}, captions[i]);
+    engine::Button* face = Button(w, weapon, faces[i].second, {0, 0}, {84, 84}, captions[i]);
+    face->GetComponent<engine::UIImage>()->color = uistyle::kWeapon;
     face->onClick.AddPersistentListener(*canvas, handlers[i]);
     face->gameObject().SetActive(i == 0);
     *faces[i].first = &face->gameObject();
   }
 
-  // Pause.
+  // Pause: the panel goes on, back to the campaign map or again from the start (the same exits as
+  // the result panels, with their stamina and "SaveDir" rules).
   engine::Button* pause = Button(w, root, "btnPause", {580, 320}, {70, 50}, "II");
   pause->onClick.AddPersistentListener(*canvas, "Btn_Pause");
   canvas->btnPause = &pause->gameObject();
-  GameObject* pausePanel =
-      &Image(w, root, "objPause", {0, 0}, {1280, 720}, engine::Color{0, 0, 0, 0.6f})->gameObject();
-  Label(w, pausePanel, "Title", {0, 120}, {400, 60}, "PAUSED", 48);
-  Button(w, pausePanel, "Btn_Continue", {0, 0}, {240, 70}, "CONTINUE")
+  GameObject* pausePanel = &Image(w, root, "objPause", {0, 0}, {1280, 720}, uistyle::kDim)->gameObject();
+  Image(w, pausePanel, "Frame", {0, 0}, {460, 380}, uistyle::kPanel)->SetSprite("ui_panel");
+  Image(w, pausePanel, "TitleBand", {0, 150}, {460, 80}, uistyle::kTitleBand);
+  Label(w, pausePanel, "Title", {0, 150}, {400, 60}, "PAUSED", 44);
+  Button(w, pausePanel, "Btn_Continue", {0, 40}, {300, 70}, "CONTINUE")
       ->onClick.AddPersistentListener(*canvas, "Btn_Continue");
+  Button(w, pausePanel, "Btn_Retry", {-80, -70}, {140, 60}, "RETRY")
+      ->onClick.AddPersistentListener(*canvas, "BtnRetry");
+  Button(w, pausePanel, "Btn_Map", {80, -70}, {140, 60}, "MAP")
+      ->onClick.AddPersistentListener(*canvas, "Btn_Menu");
   pausePanel->SetActive(false);
   canvas->objPause = pausePanel;
 
@@ -578,6 +605,8 @@ std::string PoolTemplate(const std::string& tag) { return "Pool/" + tag; }
 
 float AreaAnchorX(int area) { return kAreaSpacing * static_cast<float>(area - 1); }
 
+float GroundTop() { return kGroundTop; }
+
 const game::GameData& BattleGameData() {
   static const game::GameData data = [] {
     std::filesystem::path dir = std::filesystem::path(ContentDir()) / "data";
@@ -662,9 +691,9 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   BuildBackgrounds(w, *wave);
   BuildGround(w);
   // The ground's top, from which the hero measures the height of its jumps.
-  controller->box_Ground = w.CreateObject("box_Ground");
+  controller->box_Ground = Point(w, nullptr, "box_Ground", {0, kGroundTop, 0});
   // The on-screen pad of the hero's movement, beside the attack and jump buttons.
-  BuildJoyMove(w, hud);
+  BuildJoyMove(w, hud, -490, -262);
 
   BuildStones(w, *canvas);
 
@@ -680,7 +709,7 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   BuildSkillWorldEffects(w, *controller);
 
   // The hero's ground shadow.
-  GameObject* shadow = w.CreateObject("obj_Shadow");
+  GameObject* shadow = Point(w, nullptr, "obj_Shadow", {kHeroStartX, kGroundTop, 0});
   shadow->AddComponent<game::MoveShadow>();
   controller->obj_Shadow = shadow;
 

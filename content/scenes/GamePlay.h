@@ -25,4 +25,8 @@ std::string PoolTemplate(const std::string& tag);
 /// The x of the anchor of area `area` (1..4) in the battle scene.
 float AreaAnchorX(int area);
 
+/// The y of the battle ground's top: the fighters stand on it, and every point of the scene that
+/// stands on the ground (anchors, spawn points, targets, the ground marker) is placed from it.
+float GroundTop();
+
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/GamePlayUi.h"
+#include "content/scenes/UiStyle.h"
 #include "engine/core/World.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
@@ -20,14 +21,26 @@ using namespace battleui;
 
 namespace {
 
-const engine::Color kPanel{0.1f, 0.12f, 0.16f, 0.92f};
-const engine::Color kRow{0.2f, 0.24f, 0.3f, 1};
-const engine::Color kShade{0, 0, 0, 0.65f};
+const engine::Color kPanel = uistyle::kPanel;
+const engine::Color kRow = uistyle::kGroup;
+const engine::Color kShade = uistyle::kDim;
+
+/// A panel's title on its band: the band is the title object's own image, drawn under its text, so
+/// the panel keeps its children in their order.
+engine::Text* Title(World& w, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                    const std::string& text, int fontSize) {
+  engine::Text* t = Label(w, parent, name, pos, size, text, fontSize);
+  auto* band = t->gameObject().AddComponent<engine::UIImage>();
+  band->color = uistyle::kTitleBand;
+  band->raycastTarget = false;
+  return t;
+}
 
 /// A reward row: the row object, an inner holder and the number text two levels below the row, with
 /// the row's caption beside the holder.
 engine::Text* RewardRow(World& w, GameObject* parent, const std::string& name, const std::string& caption) {
   GameObject* row = &Image(w, parent, name, {0, 0}, {120, 130}, kRow)->gameObject();
+  row->GetComponent<engine::UIImage>()->SetSprite("ui_panel");
   Label(w, row, "Caption", {0, 40}, {120, 30}, caption, 18);
   GameObject* inner = Rect(w, row, "Inner", {0, -15}, {120, 60});
   return Label(w, inner, "Text", {0, 0}, {120, 60}, "0", 30);
@@ -49,7 +62,7 @@ void BuildRevival(World& w, game::ManagerCanvas& canvas, GameObject* root) {
   GameObject* panel = &Image(w, root, "objPanelRevival", {0, 0}, {1280, 720}, kShade)->gameObject();
   panel->SetActive(false);  // its countdown starts each time it is shown
   auto* revival = panel->AddComponent<game::RevivalPanel>();
-  Label(w, panel, "Title", {0, 250}, {600, 60}, "REVIVE?", 48);
+  Title(w, panel, "Title", {0, 250}, {600, 80}, "REVIVE?", 48);
   revival->text_Level = Label(w, panel, "text_Level", {0, 200}, {400, 40}, "LEVEL 1", 26);
   engine::UIImage* ring =
       Image(w, panel, "ig_Circle", {0, 40}, {220, 220}, engine::Color{0.9f, 0.75f, 0.2f, 1});
@@ -97,8 +110,9 @@ void BuildRevival(World& w, game::ManagerCanvas& canvas, GameObject* root) {
 
 void BuildWin(World& w, game::ManagerCanvas& canvas, GameObject* root, GameObject* hold) {
   GameObject* win = &Image(w, root, "objWin", {0, 0}, {1000, 640}, kPanel)->gameObject();
+  win->GetComponent<engine::UIImage>()->SetSprite("ui_panel");
   win->AddComponent<game::WinPanel>();
-  Label(w, win, "titlePanelResult", {0, 280}, {600, 60}, "VICTORY", 52);
+  Title(w, win, "titlePanelResult", {0, 276}, {1000, 88}, "VICTORY", 52);
   // Child 1: the campaign's stars, in two parts that the survival result hides.
   GameObject* campaign = Rect(w, win, "Campaign", {0, 200}, {600, 80});
   GameObject* stars = Rect(w, campaign, "Stars", {0, 0}, {360, 80});
@@ -108,6 +122,7 @@ void BuildWin(World& w, game::ManagerCanvas& canvas, GameObject* root, GameObjec
     GameObject* star = &Image(w, stars, "objStar" + std::to_string(k + 1), {-120.f + 120 * k, 0}, {70, 70},
                               engine::Color{1, 0.85f, 0.1f, 1})
                             ->gameObject();
+    star->GetComponent<engine::UIImage>()->SetSprite("ui_star");
     star->SetActive(false);
     *starObjs[k] = star;
   }
@@ -194,7 +209,8 @@ void BuildWin(World& w, game::ManagerCanvas& canvas, GameObject* root, GameObjec
 
 void BuildLose(World& w, game::ManagerCanvas& canvas, GameObject* root, GameObject* hold) {
   GameObject* lose = &Image(w, root, "objLosePanel", {0, 0}, {900, 560}, kPanel)->gameObject();
-  Label(w, lose, "Title", {0, 230}, {600, 60}, "DEFEAT", 52);
+  lose->GetComponent<engine::UIImage>()->SetSprite("ui_panel");
+  Title(w, lose, "Title", {0, 236}, {900, 88}, "DEFEAT", 52);
   canvas.trans_Show_Lose = List(w, lose, "trans_Show_Lose", {0, 40});
   canvas.coin_Text_Lose = RewardRow(w, hold, "Row_Coin_Lose", "COINS");
   canvas.luc_TamGiac_Text_Lose = RewardRow(w, hold, "Row_Luc_Lose", "GREEN STONES");
@@ -232,7 +248,8 @@ void BuildGift(World& w, game::ManagerCanvas& canvas, GameObject* root) {
 
 void BuildRating(World& w, game::ManagerCanvas& canvas, GameObject* root) {
   GameObject* popup = &Image(w, root, "obj_RatingGame", {0, 0}, {600, 320}, kPanel)->gameObject();
-  Label(w, popup, "Title", {0, 100}, {500, 50}, "ENJOYING THE GAME?", 32);
+  popup->GetComponent<engine::UIImage>()->SetSprite("ui_panel");
+  Title(w, popup, "Title", {0, 110}, {600, 80}, "ENJOYING THE GAME?", 32);
   Bind(Button(w, popup, "btnLater", {-130, -80}, {200, 60}, "LATER"), canvas, "Exit_Rate");
   Bind(Button(w, popup, "btnRate", {130, -80}, {200, 60}, "RATE 5"), canvas, "Ok_RateGame");
   popup->SetActive(false);

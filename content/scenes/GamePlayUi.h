@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "content/scenes/UiStyle.h"
 
 namespace content::battleui {
 
@@ -37,7 +38,7 @@ inline engine::Text* Label(engine::World& w, engine::GameObject* parent, const s
 
 inline engine::Button* Button(engine::World& w, engine::GameObject* parent, const std::string& name,
                               engine::Vec2 pos, engine::Vec2 size, const std::string& caption) {
-  engine::GameObject* o = &Image(w, parent, name, pos, size, engine::Color{0.25f, 0.3f, 0.4f, 0.9f})->gameObject();
+  engine::GameObject* o = &Image(w, parent, name, pos, size, uistyle::kButton)->gameObject();
   auto* button = o->AddComponent<engine::Button>();
   Label(w, o, "Text", {0, 0}, size, caption, 20);
   return button;

@@ -10,6 +10,7 @@
 #include "content/Content.h"
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/MenuHeroScreens.h"
+#include "content/scenes/UiStyle.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -42,9 +43,9 @@ using engine::Vec2;
 using engine::World;
 using game::ManagerMenu;
 
-const Color kPanel{0.08f, 0.09f, 0.13f, 1};
+const Color kPanel = uistyle::kBackdrop;
 const Color kOverlay{0.05f, 0.05f, 0.08f, 0.96f};
-const Color kButton{0.25f, 0.3f, 0.4f, 0.95f};
+const Color kButton = uistyle::kButton;
 const Color kLook{1, 1, 1, 0.35f};
 
 /// The launch loader, acting when the first menu of a launch is built: the first menu load of every
@@ -112,14 +113,28 @@ class MenuBuilder {
     });
     return b;
   }
-  /// The coin, gem and stamina labels of a panel, and its two "+" buttons.
+  /// The band across the top of a screen that carries its title and currencies.
+  void TopBar(GameObject* panel) {
+    Image(panel, "TopBar", {0, 318}, {1280, 84}, uistyle::kTopBar);
+    Image(panel, "TopBarEdge", {0, 275}, {1280, 2}, Color{1, 1, 1, 0.12f});
+  }
+  /// A currency chip in the top bar: its plate and its icon.
+  void Chip(GameObject* panel, const std::string& name, float x, Color icon, bool round) {
+    Image(panel, name + "Chip", {x, 318}, {200, 52}, uistyle::kGroup)->GetComponent<engine::UIImage>()->SetSprite("ui_panel");
+    GameObject* mark = Image(panel, name + "Icon", {x - 76, 318}, {26, 26}, icon);
+    if (round) mark->GetComponent<engine::UIImage>()->SetSprite("ui_round_" + name);
+  }
+  /// The stamina, coin and gem figures of a panel in their chips, with the two "+" buttons.
   void CurrencyRow(GameObject* panel, int slot, const std::string& suffix, bool plus = true) {
-    menu_->coinTexts[slot] = Label(panel, "coin_Text_" + suffix, {180, 320}, {160, 40}, "0");
-    menu_->dolaTexts[slot] = Label(panel, "dola_Text_" + suffix, {360, 320}, {160, 40}, "0");
-    menu_->staminaTexts[slot] = Label(panel, "stamina_Text_" + suffix, {0, 320}, {160, 40}, "0");
-    Label(panel, "coinCaption", {180, 292}, {160, 20}, "coins", 14);
-    Label(panel, "dolaCaption", {360, 292}, {160, 20}, "gems", 14);
-    Label(panel, "staminaCaption", {0, 292}, {160, 20}, "stamina", 14);
+    Chip(panel, "stamina", 60, uistyle::kStamina, true);
+    Chip(panel, "coin", 275, uistyle::kCoin, true);
+    Chip(panel, "dola", 490, uistyle::kGem, false);
+    menu_->coinTexts[slot] = Label(panel, "coin_Text_" + suffix, {270, 318}, {110, 40}, "0", 22);
+    menu_->dolaTexts[slot] = Label(panel, "dola_Text_" + suffix, {490, 318}, {110, 40}, "0", 22);
+    menu_->staminaTexts[slot] = Label(panel, "stamina_Text_" + suffix, {55, 318}, {110, 40}, "0", 22);
+    for (auto [name, x, text] : {std::tuple{"coinCaption", 275.f, "coins"}, std::tuple{"dolaCaption", 490.f, "gems"},
+                                 std::tuple{"staminaCaption", 60.f, "stamina"}})
+      Label(panel, name, {x, 262}, {160, 20}, text, 13)->color = uistyle::kCaption;
     if (!plus) return;
     game::ButtonRef& coin = slot == 0   ? menu_->btn_Plus_Coin_Start
                             : slot == 1 ? menu_->btn_Plus_Coin_Inven
@@ -131,8 +146,8 @@ class MenuBuilder {
                                : slot == 2 ? menu_->btn_Plus_Stamina_Upgrade
                                : slot == 3 ? menu_->btn_Plus_Stamina_Shop
                                            : menu_->btn_Plus_Stamina_Box;
-    coin = Button(panel, "btn_Plus_Coin_" + suffix, {270, 320}, {40, 40}, "+");
-    stamina = Button(panel, "btn_Plus_Stamina_" + suffix, {90, 320}, {40, 40}, "+");
+    coin = Button(panel, "btn_Plus_Coin_" + suffix, {350, 318}, {38, 38}, "+");
+    stamina = Button(panel, "btn_Plus_Stamina_" + suffix, {135, 318}, {38, 38}, "+");
   }
 
   void Facades();
@@ -186,43 +201,64 @@ void MenuBuilder::Facades() {
 void MenuBuilder::StartPanel(GameObject* canvas) {
   GameObject* start = Panel(canvas, "startPanel", true);
   menu_->startPanel = start;
-  Label(start, "Title", {0, 220}, {600, 80}, "BRAWLER", 56);
-  menu_->textNameStart = Label(start, "textNameStart", {-480, 320}, {280, 40}, "");
-  menu_->textLevelHero = Label(start, "textLevelHero", {-480, 280}, {200, 36}, "Lv 1");
-  GameObject* bar = Image(start, "slideImage", {-480, 250}, {240, 14}, Color{0.3f, 0.8f, 0.3f, 1});
+  // The top bar: the player on the left, the currencies on the right.
+  TopBar(start);
+  Image(start, "LevelBadge", {-590, 318}, {76, 56}, uistyle::kAccent);
+  menu_->textLevelHero = Label(start, "textLevelHero", {-590, 318}, {76, 56}, "Lv 1", 22);
+  menu_->textNameStart = Label(start, "textNameStart", {-420, 332}, {240, 30}, "", 20);
+  GameObject* bar = Image(start, "slideImage", {-420, 302}, {240, 12}, uistyle::kExperience);
   menu_->slideImage = bar->GetComponent<engine::UIImage>();
   menu_->slideImage->type = engine::UIImage::Type::Filled;
   CurrencyRow(start, 0, "Start");
+  Label(start, "Title", {0, 224}, {600, 70}, "BRAWLER", 56);
 
-  menu_->btnCampain = Button(start, "btnCampain", {0, 80}, {300, 90}, "CAMPAIGN");
+  // Play: the three modes, the campaign the main one.
+  Image(start, "PlayGroup", {0, 40}, {1040, 170}, uistyle::kGroup)->GetComponent<engine::UIImage>()->SetSprite("ui_panel");
+  Label(start, "PlayCaption", {-440, 106}, {140, 24}, "PLAY", 16)->color = uistyle::kCaption;
+  menu_->btnCampain = Button(start, "btnCampain", {0, 30}, {320, 100}, "CAMPAIGN");
+  menu_->btnCampain->GetComponent<engine::UIImage>()->color = uistyle::kPrimary;
   engine::Button* survival =
-      MenuButton(start, "btnSurvival", {-340, 80}, {260, 90}, "SURVIVAL", "BtnShowSurvival");
+      MenuButton(start, "btnSurvival", {-350, 30}, {260, 90}, "SURVIVAL", "BtnShowSurvival");
   menu_->lockSurvival =
       Image(&survival->gameObject(), "lockSurvival", {0, 0}, {260, 90}, Color{0, 0, 0, 0.55f});
   menu_->allAnim = Image(&survival->gameObject(), "allAnim", {0, 50}, {200, 16}, Color{1, 0.8f, 0.2f, 0.8f});
   menu_->allAnim->AddComponent<engine::Canvas>();
-  engine::Button* pvp = MenuButton(start, "btnPvP", {340, 80}, {260, 90}, "PVP", "BtnStart_PVP");
+  engine::Button* pvp = MenuButton(start, "btnPvP", {350, 30}, {260, 90}, "PVP", "BtnStart_PVP");
   menu_->lockPVP = Image(&pvp->gameObject(), "lockPVP", {0, 0}, {260, 90}, Color{0, 0, 0, 0.55f});
   menu_->allAnimPvP = Image(&pvp->gameObject(), "allAnimPvP", {0, 50}, {200, 16}, Color{1, 0.8f, 0.2f, 0.8f});
   menu_->allAnimPvP->AddComponent<engine::Canvas>();
 
-  const float row = -120;
-  menu_->btnShop = Button(start, "btnShop", {-500, row}, {150, 70}, "SHOP");
-  menu_->btnUpgrade = Button(start, "btnUpgrade", {-330, row}, {150, 70}, "UPGRADE");
-  menu_->btnInventory = Button(start, "btnInventory", {-160, row}, {150, 70}, "HERO");
-  menu_->btnMission = Button(start, "btnMission", {10, row}, {150, 70}, "MISSIONS");
-  menu_->btn_Wheel = Button(start, "btn_Wheel", {180, row}, {150, 70}, "WHEEL");
-  menu_->btn_Card = Button(start, "btn_Card", {350, row}, {150, 70}, "CARDS");
-  menu_->btn_Option = Button(start, "btn_Option", {520, row}, {150, 70}, "OPTIONS");
-  menu_->btnFaceBook = Button(start, "btnFaceBook", {-500, row - 100}, {150, 70}, "SOCIAL");
-  menu_->btnVideo = Button(start, "btnVideo", {-330, row - 100}, {150, 70}, "VIDEOS");
-  MenuButton(start, "btnLeaderboard", {-160, row - 100}, {150, 70}, "RANKS", "LearderBroad");
+  // Three groups below: the hero's growth, the daily rewards, the rest.
+  const float groupX[3] = {-420, 0, 420};
+  const char* groupNames[3] = {"HeroGroup", "DailyGroup", "MoreGroup"};
+  const char* groupCaptions[3] = {"HERO", "DAILY", "MORE"};
+  for (int g = 0; g < 3; ++g) {
+    Image(start, groupNames[g], {groupX[g], -160}, {390, 190}, uistyle::kGroup)
+        ->GetComponent<engine::UIImage>()
+        ->SetSprite("ui_panel");
+    Label(start, std::string(groupNames[g]) + "Caption", {groupX[g] - 130, -79}, {120, 24}, groupCaptions[g], 16)
+        ->color = uistyle::kCaption;
+  }
+  auto at = [&](int g, int k) { return Vec2{groupX[g] + (k % 2 ? 92.f : -92.f), k < 2 ? -122.f : -200.f}; };
+  const Vec2 size{170, 64};
+  menu_->btnUpgrade = Button(start, "btnUpgrade", at(0, 0), size, "UPGRADE");
+  menu_->btnInventory = Button(start, "btnInventory", at(0, 1), size, "HERO");
+  menu_->btnShop = Button(start, "btnShop", at(0, 2), size, "SHOP");
+  menu_->btn_Card = Button(start, "btn_Card", at(0, 3), size, "CARDS");
+  menu_->btnMission = Button(start, "btnMission", at(1, 0), size, "MISSIONS");
+  menu_->btn_Wheel = Button(start, "btn_Wheel", at(1, 1), size, "WHEEL");
+  menu_->btnVideo = Button(start, "btnVideo", at(1, 2), size, "VIDEOS");
+  menu_->btnFaceBook = Button(start, "btnFaceBook", at(2, 0), size, "SOCIAL");
+  MenuButton(start, "btnLeaderboard", at(2, 1), size, "RANKS", "LearderBroad");
+  menu_->btn_Option = Button(start, "btn_Option", at(2, 2), size, "OPTIONS");
+  // The hero's power and statistics, in their strip along the bottom.
+  Image(start, "StatsGroup", {0, -297}, {1240, 62}, uistyle::kGroup)->GetComponent<engine::UIImage>()->SetSprite("ui_panel");
   screens_->StartStats(start);
 
-  menu_->timeX2_Coin = &Label(start, "timeX2_Coin", {400, 260}, {120, 30}, "00:00")->gameObject();
-  menu_->obj_X2_Coin = &Label(start, "obj_X2_Coin", {300, 260}, {80, 30}, "x2 coin")->gameObject();
-  menu_->timeX2_Exp = &Label(start, "timeX2_Exp", {400, 220}, {120, 30}, "00:00")->gameObject();
-  menu_->obj_X2_Exp = &Label(start, "obj_X2_Exp", {300, 220}, {80, 30}, "x2 exp")->gameObject();
+  menu_->timeX2_Coin = &Label(start, "timeX2_Coin", {560, 220}, {120, 30}, "00:00")->gameObject();
+  menu_->obj_X2_Coin = &Label(start, "obj_X2_Coin", {460, 220}, {80, 30}, "x2 coin")->gameObject();
+  menu_->timeX2_Exp = &Label(start, "timeX2_Exp", {560, 190}, {120, 30}, "00:00")->gameObject();
+  menu_->obj_X2_Exp = &Label(start, "obj_X2_Exp", {460, 190}, {80, 30}, "x2 exp")->gameObject();
   for (const game::ObjRef* o :
        {&menu_->timeX2_Coin, &menu_->obj_X2_Coin, &menu_->timeX2_Exp, &menu_->obj_X2_Exp})
     (*o)->SetActive(false);
@@ -232,9 +268,12 @@ void MenuBuilder::LevelButton(GameObject* page, int level, Vec2 pos) {
   GameObject* button = Image(page, "BtnLevel" + std::to_string(level), pos, {150, 110}, kButton, true);
   auto* b = button->AddComponent<engine::Button>();
   GameObject* stars = Rect(button, "Stars", {0, 40}, {150, 24});
-  for (int s = 1; s <= 3; ++s)
-    Image(stars, "Star" + std::to_string(s) + "Look", {0, 0}, {30.f * s, 20}, Color{1, 0.85f, 0.1f, 1})
-        ->SetActive(false);
+  for (int s = 1; s <= 3; ++s) {
+    GameObject* look =
+        Image(stars, "Star" + std::to_string(s) + "Look", {0, 0}, {30.f * s, 20}, Color{1, 0.85f, 0.1f, 1});
+    look->GetComponent<engine::UIImage>()->SetSprite("ui_stars");
+    look->SetActive(false);
+  }
   GameObject* state = Rect(button, "State", {0, -10}, {150, 70});
   Image(state, "Locked", {0, 0}, {150, 70}, Color{0, 0, 0, 0.6f});
   Image(state, "Open", {0, 0}, {150, 70}, Color{0.2f, 0.5f, 0.3f, 0.4f})->SetActive(false);
@@ -319,6 +358,7 @@ void MenuBuilder::OtherPanels(GameObject* canvas) {
   // The upgrade screen and its four tabs.
   GameObject* upgrade = Panel(canvas, "upgradePanel", false);
   menu_->upgradePanel = upgrade;
+  TopBar(upgrade);
   CurrencyRow(upgrade, 2, "Upg");
   menu_->textLevel_Upgrade = Label(upgrade, "textLevel_Upgrade", {-480, 280}, {200, 36}, "Lv 1");
   menu_->textName_Upgrade = Label(upgrade, "textName_Upgrade", {-480, 240}, {280, 36}, "");
@@ -335,6 +375,7 @@ void MenuBuilder::OtherPanels(GameObject* canvas) {
 
   GameObject* inventory = Panel(canvas, "inventoryPanel", false);
   menu_->inventoryPanel = inventory;
+  TopBar(inventory);
   CurrencyRow(inventory, 1, "Iven");
   menu_->textLevel_Inventory = Label(inventory, "textLevel_Inventory", {-480, 280}, {200, 36}, "Lv 1");
   menu_->textName_Inven = Label(inventory, "textName_Inven", {-480, 240}, {280, 36}, "");
@@ -346,6 +387,7 @@ void MenuBuilder::OtherPanels(GameObject* canvas) {
 
   GameObject* shop = Panel(canvas, "shopPanel", false);
   menu_->shopPanel = shop;
+  TopBar(shop);
   CurrencyRow(shop, 3, "Sho");
   struct Tab {
     const char* name;
@@ -373,12 +415,14 @@ void MenuBuilder::OtherPanels(GameObject* canvas) {
 
   GameObject* mission = Panel(canvas, "missionPanel", false);
   menu_->missionPanel = mission;
+  TopBar(mission);
   CurrencyRow(mission, 4, "Mis", false);
   Label(mission, "Title", {0, 220}, {600, 60}, "DAILY MISSIONS", 40);
   menu_->btnMission_Back = Button(mission, "btnMission_Back", {-560, 320}, {120, 50}, "BACK");
 
   GameObject* cards = Panel(canvas, "obj_Card_Panel", false);
   menu_->obj_Card_Panel = cards;
+  TopBar(cards);
   menu_->managerCard = cards->AddComponent<game::ManagerCard>();
   CurrencyRow(cards, 5, "BoxPanel");
   Label(cards, "Title", {0, 220}, {600, 60}, "CARD BOX", 40);

@@ -10,13 +10,13 @@
 
 #include "content/Content.h"
 #include "content/scenes/GamePlay.h"
+#include "content/templates/EnemyBar.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
-#include "game/battle/results/HeathCanvas.h"
 #include "game/enemies/common/DieEnemy.h"
 #include "game/enemies/common/HeathEnemy.h"
 #include "game/enemies/common/HurtFlashEffect.h"
@@ -134,13 +134,7 @@ void BuildEnemyA1(GameObject& root) {
   hurt->AddComponent<engine::BoxCollider2D>(Vec2{0.9f, 1.9f}, Vec2{0, 0.95f}, true);
   hurt->AddComponent<game::ReciveAttack>()->heathEnemy = heath;
 
-  GameObject* bar = Child(root, "HeathCanvas", {0, 2.3f, 0});
-  auto* heathCanvas = bar->AddComponent<game::HeathCanvas>();
-  GameObject* fill = Child(*bar, "Bar", {0, 0, 0});
-  Look(*fill, "HeathBar", {1, 0.12f}, {0.9f, 0.1f, 0.1f, 1});
-  fill->SetActive(false);
-  heathCanvas->objCanvasHeath = fill;
-  heath->heathCanvas = heathCanvas;
+  AddEnemyHealthBar(root, *heath);
 
   heath->pointEffect = Child(root, "pointEffect", {0, 1.2f, 0});
   heath->pointCoin = Child(root, "pointCoin", {0, 2, 0});

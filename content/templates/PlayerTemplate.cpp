@@ -218,7 +218,7 @@ void BuildHero(GameObject& root) {
   const int playerLayer = engine::Physics::NameToLayer("Player");
   root.tag = "Player";
   root.layer = playerLayer;
-  root.transform().SetPosition({kHeroStartX, 0.05f, 0});
+  root.transform().SetPosition({kHeroStartX, GroundTop() + 0.05f, 0});
 
   auto* rb = root.AddComponent<engine::Rigidbody2D>();
   rb->SetGravityScale(4);
@@ -403,15 +403,19 @@ void BuildSkillWorldEffects(World& w, game::GameController& gc) {
 GameObject* BuildJoyMove(World& w, GameObject* parent, float x, float y) {
   // The pad takes the pointer over its whole background; the knob and the markers are its children
   // (the knob first), anchored at the pad's centre.
-  engine::UIImage* bg = PadImage(w, parent, "JoyMove", {x, y}, {260, 200}, {1, 1, 1, 0.15f});
+  engine::UIImage* bg = PadImage(w, parent, "JoyMove", {x, y}, {240, 170}, {1, 1, 1, 0.12f});
   GameObject* pad = &bg->gameObject();
+  bg->SetSprite("ui_round_pad");
   engine::UIImage* knob = PadImage(w, pad, "Knob", {0, 0}, {90, 90}, {1, 1, 1, 0.5f});
+  knob->SetSprite("ui_round_knob");
   knob->raycastTarget = false;
   auto* joy = pad->AddComponent<game::JoyMove>();
   joy->lockRight = PadImage(w, pad, "lockRight", {80, 0}, {4, 4}, {1, 1, 1, 0});
   joy->lockLerp = PadImage(w, pad, "lockLerp", {-80, 0}, {4, 4}, {1, 1, 1, 0});
   engine::UIImage* right = PadImage(w, pad, "rightIgBtn", {70, 0}, {60, 60}, {0.3f, 0.8f, 1, 0.6f});
   engine::UIImage* left = PadImage(w, pad, "lerpIgBtn", {-70, 0}, {60, 60}, {0.3f, 0.8f, 1, 0.6f});
+  right->SetSprite("ui_round_right");
+  left->SetSprite("ui_round_left");
   for (engine::UIImage* image : {joy->lockRight.get(), joy->lockLerp.get(), right, left})
     image->raycastTarget = false;
   right->gameObject().SetActive(false);

@@ -1,8 +1,10 @@
 #pragma once
-// The window: SDL2 draws every shown object as a simple shape with its name (renderers as coloured
-// rectangles, colliders as outlines, triggers in their own colour and hit boxes bright while on,
-// skeleton bones as lines, the animator's current state), then the UI with its texts. Mouse and keys
-// go to the UI routing and the keyboard input. No art is needed to play.
+// The window: SDL2 draws the world as a clean placeholder view (no art): fighters as figures (see
+// Figures.h) with their facing, attack poses and swing arcs, hurt flash and death fall; coins,
+// stones, shots and effects as small shapes; the ground and the background strips; bars over the
+// enemies and floating texts; then the UI as panels, buttons, bars and texts. The debug view (F3,
+// or SetDebugView) adds every object's name, collider and trigger outlines, hit boxes, skeleton bones
+// and the animator's state. Mouse and keys go to the UI routing and the keyboard input.
 #include <memory>
 #include <string>
 
@@ -19,12 +21,16 @@ class WindowView {
   /// Opens the window at the given size; false (with the reason in error()) when it cannot.
   bool Open(int width, int height);
   const std::string& error() const { return error_; }
-  /// Takes one SDL event; returns false when the window was asked to close.
+  /// Takes one SDL event; returns false when the window was asked to close. F3 toggles the debug
+  /// view.
   bool HandleEvent(const SDL_Event& e, World& world);
   /// Draws the world and the UI and presents the frame.
   void Draw(World& world);
   /// Saves the last drawn frame as a PNG file.
   bool Screenshot(const std::string& path, std::string* error = nullptr);
+  /// The debug drawing (names, outlines, bones, states) over the view; off by default.
+  void SetDebugView(bool on);
+  bool debugView() const;
   int width() const;
   int height() const;
 
