@@ -120,20 +120,19 @@ ENGINE_FORWARD(g_sdl, int, SDL_SetRenderDrawColor,
                (SDL_Renderer * renderer, Uint8 r, Uint8 g, Uint8 b, Uint8 a), (renderer, r, g, b, a))
 ENGINE_FORWARD(g_sdl, int, SDL_SetRenderDrawBlendMode, (SDL_Renderer * renderer, SDL_BlendMode mode),
                (renderer, mode))
-ENGINE_FORWARD(g_sdl, int, SDL_RenderClear, (SDL_Renderer * renderer), (renderer))
 ENGINE_FORWARD(g_sdl, void, SDL_RenderPresent, (SDL_Renderer * renderer), (renderer))
 ENGINE_FORWARD(g_sdl, int, SDL_RenderFillRectF, (SDL_Renderer * renderer, const SDL_FRect* rect),
                (renderer, rect))
-ENGINE_FORWARD(g_sdl, int, SDL_RenderDrawRectF, (SDL_Renderer * renderer, const SDL_FRect* rect),
-               (renderer, rect))
-ENGINE_FORWARD(g_sdl, int, SDL_RenderDrawLineF,
-               (SDL_Renderer * renderer, float x1, float y1, float x2, float y2), (renderer, x1, y1, x2, y2))
 ENGINE_FORWARD(g_sdl, int, SDL_RenderSetClipRect, (SDL_Renderer * renderer, const SDL_Rect* rect),
                (renderer, rect))
 ENGINE_FORWARD(g_sdl, int, SDL_RenderSetScale, (SDL_Renderer * renderer, float x, float y), (renderer, x, y))
-ENGINE_FORWARD(g_sdl, int, SDL_RenderCopy,
-               (SDL_Renderer * renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect* dst),
+ENGINE_FORWARD(g_sdl, int, SDL_RenderCopyF,
+               (SDL_Renderer * renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst),
                (renderer, texture, src, dst))
+ENGINE_FORWARD(g_sdl, int, SDL_RenderGeometry,
+               (SDL_Renderer * renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int count,
+                const int* indices, int indexCount),
+               (renderer, texture, vertices, count, indices, indexCount))
 ENGINE_FORWARD(g_sdl, int, SDL_RenderReadPixels,
                (SDL_Renderer * renderer, const SDL_Rect* rect, Uint32 format, void* pixels, int pitch),
                (renderer, rect, format, pixels, pitch))
@@ -149,6 +148,8 @@ ENGINE_FORWARD(g_sdl, int, SDL_RWclose, (SDL_RWops * context), (context))
 ENGINE_FORWARD(g_ttf, void, TTF_Quit, (void), ())
 ENGINE_FORWARD(g_ttf, TTF_Font*, TTF_OpenFont, (const char* file, int ptsize), (file, ptsize))
 ENGINE_FORWARD(g_ttf, void, TTF_CloseFont, (TTF_Font * font), (font))
+ENGINE_FORWARD(g_ttf, int, TTF_SizeUTF8, (TTF_Font * font, const char* text, int* w, int* h),
+               (font, text, w, h))
 ENGINE_FORWARD(g_ttf, SDL_Surface*, TTF_RenderUTF8_Blended, (TTF_Font * font, const char* text, SDL_Color fg),
                (font, text, fg))
 
