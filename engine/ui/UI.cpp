@@ -503,9 +503,15 @@ PressResult OffScreen(const GameObject&, std::string_view name, Vec2 at) {
   return r;
 }
 
-PressResult Fired(const GameObject& obj, std::string_view name) {
+/// Whether the control of `obj` takes presses now (read before a press: its handlers may change it).
+bool Interactable(const GameObject& obj) {
+  auto* sel = obj.GetComponent<Selectable>();
+  return !sel || sel->interactable();
+}
+
+PressResult Fired(const GameObject& obj, std::string_view name, bool interactable) {
   PressResult r;
-  if (auto* sel = obj.GetComponent<Selectable>(); sel && !sel->interactable()) {
+  if (!interactable) {
     r.failure = PressFailure::NotInteractable;
     r.message = "'" + std::string(name) + "' is not interactable";
     return r;
@@ -526,6 +532,7 @@ PressResult UI::Press(World& world, std::string_view name) {
   if (!ui.OnScreen(at)) return OffScreen(*obj, name, at);
   int id = ui.nextTestPointer_++;
   Ref<GameObject> target(obj);
+  const bool interactable = Interactable(*obj);
   PointerResult down = ui.PointerDown(at, id);
   PointerResult up = ui.PointerUp(at, id);
   if (!target) {
@@ -533,7 +540,7 @@ PressResult UI::Press(World& world, std::string_view name) {
     r.message = "'" + std::string(name) + "' was destroyed by its own press";
     return r;
   }
-  if (up.clicked == obj) return Fired(*obj, name);
+  if (up.clicked == obj) return Fired(*obj, name, interactable);
   return Diagnose(ui, *obj, name, down.hit, at);
 }
 
@@ -549,8 +556,9 @@ PressResult UI::PressDown(World& world, std::string_view name) {
   if (!ui.OnScreen(at)) return OffScreen(*obj, name, at);
   int id = ui.nextTestPointer_++;
   ui.held_[std::string(name)] = {id, at};
+  const bool interactable = Interactable(*obj);
   PointerResult down = ui.PointerDown(at, id);
-  if (down.pressTarget == obj) return Fired(*obj, name);
+  if (down.pressTarget == obj) return Fired(*obj, name, interactable);
   return Diagnose(ui, *obj, name, down.hit, at);
 }
 
