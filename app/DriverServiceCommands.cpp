@@ -4,6 +4,9 @@
 //   network on|off               network reachability
 //   ads fill on|off              whether ad loads find an ad
 //   ads watch on|off             whether rewarded videos are watched to the end
+//   ads hold on|off              hold the ads' answers until released (off sends the held ones on)
+//   ads release [all|NAME]       send the first held answer (named NAME: loaded, failed, opening,
+//                                rewarded, closed, "interstitial loaded", ...) or all of them
 //   dump events                  analytics events since the last dump, one JSON line each
 #include <charconv>
 #include <cmath>
@@ -91,12 +94,28 @@ const bool serviceCommandsRegistered = [] {
     engine::Device::Global().SetNetworkReachable(OnOff(a, 0, "network on|off"));
   });
   RegisterCommand("ads", [](DriverContext& c, const std::vector<std::string>& a) {
-    if (a.empty() || (a[0] != "fill" && a[0] != "watch")) throw ScriptError("usage: ads fill|watch on|off");
+    const char* usage = "usage: ads fill|watch|hold on|off, ads release [all|NAME]";
+    if (a.empty()) throw ScriptError(usage);
     engine::Ads& ads = c.world.Get<engine::Services>().ads();
-    if (a[0] == "fill")
+    if (a[0] == "fill") {
       ads.SetFill(OnOff(a, 1, "ads fill on|off"));
-    else
+    } else if (a[0] == "watch") {
       ads.SetWatchToEnd(OnOff(a, 1, "ads watch on|off"));
+    } else if (a[0] == "hold") {
+      ads.SetHold(OnOff(a, 1, "ads hold on|off"));
+    } else if (a[0] == "release") {
+      if (!ads.held()) throw ScriptError("ads release: the ads are not held (ads hold on)");
+      std::string name;
+      for (size_t i = 1; i < a.size(); ++i) name += (i > 1 ? " " : "") + a[i];
+      if (name == "all") {
+        while (ads.Release()) {
+        }
+      } else if (!ads.Release(name)) {
+        throw ScriptError("ads release: no held answer" + (name.empty() ? std::string() : " named '" + name + "'"));
+      }
+    } else {
+      throw ScriptError(usage);
+    }
   });
   RegisterCommand("dump events", [](DriverContext& c, const std::vector<std::string>& a) {
     if (!a.empty()) throw ScriptError("usage: dump events");

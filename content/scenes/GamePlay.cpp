@@ -18,6 +18,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -492,11 +493,14 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   const char* handlers[] = {"ChangerWeaponsPuch", "ChangerWeaponsSword", "ChangerWeaponsChuy",
                             "ChangerWeaponsGay", "ChangerWeaponsHammer"};
   const char* captions[] = {"FIST", "SWORD", "MACE", "STICK", "HAMMER"};
+  // The face shown names the family in use: at the start, the equipped weapon's (none: the fist).
+  const int equipped = engine::Prefs::Global().GetInt("TypeVuKhiHero");
+  const int shownFace = equipped >= 1 && equipped <= 4 ? equipped : 0;
   for (int i = 0; i < 5; ++i) {
     engine::Button* face = Button(w, weapon, faces[i].second, {0, 0}, {84, 84}, captions[i]);
     face->GetComponent<engine::UIImage>()->color = uistyle::kWeapon;
     face->onClick.AddPersistentListener(*canvas, handlers[i]);
-    face->gameObject().SetActive(i == 0);
+    face->gameObject().SetActive(i == shownFace);
     *faces[i].first = &face->gameObject();
   }
 

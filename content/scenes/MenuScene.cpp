@@ -9,6 +9,7 @@
 
 #include "content/Content.h"
 #include "content/scenes/GamePlay.h"
+#include "content/scenes/MenuEconomyScreens.h"
 #include "content/scenes/MenuHeroScreens.h"
 #include "content/scenes/UiStyle.h"
 #include "engine/audio/AudioSource.h"
@@ -23,6 +24,7 @@
 #include "game/menu/ManagerMenuController.h"
 #include "game/menu/ManagerWheel.h"
 #include "game/menu/ScrollSnapRect.h"
+#include "game/menu/SurivalPanel.h"
 #include "game/menu/Tutorial.h"
 #include "game/menu/Tutorial3.h"
 #include "game/services/AdmobScript.h"
@@ -160,6 +162,7 @@ class MenuBuilder {
   World& w_;
   ManagerMenu* menu_ = nullptr;
   std::unique_ptr<MenuHeroScreens> screens_;
+  std::unique_ptr<MenuEconomyScreens> economy_;
 };
 
 void MenuBuilder::Facades() {
@@ -201,6 +204,7 @@ void MenuBuilder::Facades() {
 void MenuBuilder::StartPanel(GameObject* canvas) {
   GameObject* start = Panel(canvas, "startPanel", true);
   menu_->startPanel = start;
+  start->AddComponent<game::CheckMainScreen>();
   // The top bar: the player on the left, the currencies on the right.
   TopBar(start);
   Image(start, "LevelBadge", {-590, 318}, {76, 56}, uistyle::kAccent);
@@ -255,13 +259,7 @@ void MenuBuilder::StartPanel(GameObject* canvas) {
   Image(start, "StatsGroup", {0, -297}, {1240, 62}, uistyle::kGroup)->GetComponent<engine::UIImage>()->SetSprite("ui_panel");
   screens_->StartStats(start);
 
-  menu_->timeX2_Coin = &Label(start, "timeX2_Coin", {560, 220}, {120, 30}, "00:00")->gameObject();
-  menu_->obj_X2_Coin = &Label(start, "obj_X2_Coin", {460, 220}, {80, 30}, "x2 coin")->gameObject();
-  menu_->timeX2_Exp = &Label(start, "timeX2_Exp", {560, 190}, {120, 30}, "00:00")->gameObject();
-  menu_->obj_X2_Exp = &Label(start, "obj_X2_Exp", {460, 190}, {80, 30}, "x2 exp")->gameObject();
-  for (const game::ObjRef* o :
-       {&menu_->timeX2_Coin, &menu_->obj_X2_Coin, &menu_->timeX2_Exp, &menu_->obj_X2_Exp})
-    (*o)->SetActive(false);
+  economy_->Boosts(start);
 }
 
 void MenuBuilder::LevelButton(GameObject* page, int level, Vec2 pos) {
@@ -404,14 +402,14 @@ void MenuBuilder::OtherPanels(GameObject* canvas) {
     std::string n = tabs[i].name;
     *tabs[i].button = Button(shop, "btn_Shop_" + n, {-300.f + 200 * i, 220}, {180, 60}, tabs[i].caption);
     *tabs[i].mark = Image(shop, "obj_Shop_" + n + "_S", {-300.f + 200 * i, 186}, {180, 6}, Color{1, 1, 1, 1});
-    *tabs[i].content =
-        &Label(shop, "obj_Shop_" + n, {0, -60}, {900, 300}, std::string(tabs[i].caption))->gameObject();
+    *tabs[i].content = Rect(shop, "obj_Shop_" + n, {0, -90}, {1240, 440});
     if (i != 0) {
       (*tabs[i].mark)->SetActive(false);
       (*tabs[i].content)->SetActive(false);
     }
   }
   menu_->btnShop_Back = Button(shop, "btnShop_Back", {-560, 320}, {120, 50}, "BACK");
+  economy_->Shop(shop);
 
   GameObject* mission = Panel(canvas, "missionPanel", false);
   menu_->missionPanel = mission;
@@ -436,12 +434,14 @@ void MenuBuilder::Overlays(GameObject* canvas) {
   GameObject* video = Panel(canvas, "videoPanel", false, kOverlay);
   menu_->videoPanel = video;
   menu_->btnVideo_Back = Button(video, "btnVideo_Back", {-560, 320}, {120, 50}, "BACK");
+  economy_->Ladder(video);
 
   GameObject* wheel = Panel(canvas, "obj_Wheel", false, kOverlay);
   menu_->obj_Wheel = wheel;
   menu_->managerWheel = wheel->AddComponent<game::ManagerWheel>();
   Label(wheel, "Title", {0, 220}, {600, 60}, "LUCKY WHEEL", 40);
   menu_->btn_Wheel_Close = Button(wheel, "btn_Wheel_Close", {560, 300}, {100, 60}, "X");
+  economy_->Wheel(wheel);
 
   GameObject* options = Panel(canvas, "obj_Option", false, kOverlay);
   menu_->obj_Option = options;
@@ -461,9 +461,10 @@ void MenuBuilder::Overlays(GameObject* canvas) {
 
   GameObject* survival = Panel(canvas, "survivalPanel", false, kOverlay);
   menu_->survivalPanel = survival;
-  Label(survival, "Title", {0, 220}, {600, 60}, "SURVIVAL", 40);
+  Label(survival, "Title", {0, 300}, {600, 60}, "SURVIVAL", 40);
   MenuButton(survival, "btnStartSurvival", {0, -160}, {260, 80}, "START", "BtnStart_Survival");
   CloseButton(survival, "btnSurvivalClose", survival);
+  economy_->Survival(survival);
 
   GameObject* pvp = Panel(canvas, "pvpPanel", false, kOverlay);
   menu_->pvpPanel = pvp;
@@ -547,6 +548,7 @@ void MenuBuilder::Build() {
   menu_->dCoinMission = data.dCoinMission;
   menu_->dInfoComplete = data.dInfoComplete;
   screens_ = std::make_unique<MenuHeroScreens>(w_, *menu_);
+  economy_ = std::make_unique<MenuEconomyScreens>(w_, *menu_);
   screens_->Managers();
 
   GameObject* canvas = w_.CreateObject("MenuCanvas");
@@ -557,6 +559,7 @@ void MenuBuilder::Build() {
   Overlays(canvas);
 
   std::vector<std::string> problems = menu_->CheckStructure();
+  for (const std::string& p : economy_->CheckStructure()) problems.push_back(p);
   if (!problems.empty()) {
     std::string message = "the Menu scene is incomplete:";
     for (const std::string& p : problems) message += "\n  " + p;

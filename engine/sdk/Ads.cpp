@@ -31,6 +31,40 @@ std::string Ads::LoadFailure(std::string_view unitId) const {
   return "";
 }
 
+void Ads::Send(std::string name, int frames, std::function<void()> answer) {
+  if (hold_) {
+    heldAnswers_.push_back({std::move(name), std::move(answer)});
+    return;
+  }
+  services_.Post(frames, std::move(answer));
+}
+
+void Ads::SetHold(bool hold) {
+  hold_ = hold;
+  if (hold) return;
+  std::vector<Held> waiting = std::move(heldAnswers_);
+  heldAnswers_.clear();
+  int frames = services_.NextLatency();
+  for (Held& h : waiting) services_.Post(frames, std::move(h.answer));
+}
+
+std::vector<std::string> Ads::heldAnswers() const {
+  std::vector<std::string> names;
+  for (const Held& h : heldAnswers_) names.push_back(h.name);
+  return names;
+}
+
+bool Ads::Release(std::string_view name) {
+  for (auto it = heldAnswers_.begin(); it != heldAnswers_.end(); ++it) {
+    if (!name.empty() && it->name != name) continue;
+    std::function<void()> answer = std::move(it->answer);
+    heldAnswers_.erase(it);
+    services_.Post(1, std::move(answer));
+    return true;
+  }
+  return false;
+}
+
 std::shared_ptr<Interstitial> Ads::CreateInterstitial(std::string_view unitId) {
   return std::make_shared<Interstitial>(services_, std::string(unitId));
 }
@@ -39,7 +73,7 @@ std::shared_ptr<Interstitial> Ads::CreateInterstitial(std::string_view unitId) {
 
 void RewardedVideo::Load(std::string_view unitId) {
   std::string failure = services_.ads().LoadFailure(unitId);
-  services_.Post(services_.NextLatency(), [this, failure] {
+  services_.ads().Send(failure.empty() ? "loaded" : "failed", services_.NextLatency(), [this, failure] {
     if (!failure.empty()) {
       Log::Info("ads: rewarded video failed to load: " + failure);
       services_.Fire(onFailedToLoad, failure);
@@ -60,11 +94,14 @@ void RewardedVideo::Show() {
   showing_ = true;
   ++shown_;
   const bool watched = services_.ads().watchToEnd();
-  services_.Post(services_.NextLatency(), [this, watched] {
+  Ads& ads = services_.ads();
+  ads.Send("opening", services_.NextLatency(), [this, watched, &ads] {
     services_.Fire(onOpening);
     services_.Fire(onStarted);
-    services_.Post(services_.NextLatency(), [this, watched] {
-      if (watched) services_.Fire(onRewarded);
+    // The reward and the close arrive together, the reward first (unless a script reorders them).
+    int frames = services_.NextLatency();
+    if (watched) ads.Send("rewarded", frames, [this] { services_.Fire(onRewarded); });
+    ads.Send("closed", frames, [this] {
       showing_ = false;
       services_.Fire(onClosed);
     });
@@ -77,17 +114,18 @@ void Interstitial::Load() {
   std::string failure =
       spent_ ? "this interstitial was shown already; make a new one" : services_.ads().LoadFailure(unitId_);
   std::weak_ptr<Interstitial> self = weak_from_this();
-  services_.Post(services_.NextLatency(), [self, failure] {
-    auto ad = self.lock();
-    if (!ad) return;
-    if (!failure.empty()) {
-      Log::Info("ads: interstitial failed to load: " + failure);
-      ad->services_.Fire(ad->onFailedToLoad, failure);
-      return;
-    }
-    ad->loaded_ = true;
-    ad->services_.Fire(ad->onLoaded);
-  });
+  services_.ads().Send(failure.empty() ? "interstitial loaded" : "interstitial failed",
+                       services_.NextLatency(), [self, failure] {
+                         auto ad = self.lock();
+                         if (!ad) return;
+                         if (!failure.empty()) {
+                           Log::Info("ads: interstitial failed to load: " + failure);
+                           ad->services_.Fire(ad->onFailedToLoad, failure);
+                           return;
+                         }
+                         ad->loaded_ = true;
+                         ad->services_.Fire(ad->onLoaded);
+                       });
 }
 
 void Interstitial::Show() {
@@ -99,11 +137,11 @@ void Interstitial::Show() {
   spent_ = true;
   ++services_.ads().interstitialsShown_;
   std::weak_ptr<Interstitial> self = weak_from_this();
-  services_.Post(services_.NextLatency(), [self] {
+  services_.ads().Send("interstitial opening", services_.NextLatency(), [self] {
     auto ad = self.lock();
     if (!ad) return;
     ad->services_.Fire(ad->onOpening);
-    ad->services_.Post(ad->services_.NextLatency(), [self] {
+    ad->services_.ads().Send("interstitial closed", ad->services_.NextLatency(), [self] {
       if (auto later = self.lock()) later->services_.Fire(later->onClosed);
     });
   });

@@ -4,9 +4,16 @@
 // frames. "ads.fill" decides whether a load finds an ad, "ads.watchToEnd" whether a rewarded video is
 // watched to its end (rewarded, then closed) or closed early (closed only). Loading needs the
 // network and Initialize.
+//
+// Scripted answers: while the ads are held (SetHold), every answer they would send waits, named,
+// in the order it arose, and goes out only when released (Release), one at a time, by name, in any
+// order and after any number of frames. Tests and driver scripts use it to delay a load, to close a
+// video before its reward, or to let a video close after the scene that asked for it has gone.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/sdk/Callback.h"
 
@@ -92,12 +99,34 @@ class Ads {
   /// Why a load now would fail ("" when it would succeed).
   std::string LoadFailure(std::string_view unitId) const;
 
+  // ---- scripted answers ----
+  /// Holds every later answer of the ads until it is released; ending the hold sends the held
+  /// answers on, in order, with the usual latency.
+  void SetHold(bool hold);
+  bool held() const { return hold_; }
+  /// Names of the answers waiting, in order: "loaded", "failed", "opening", "rewarded", "closed" of
+  /// the rewarded video, "interstitial loaded", "interstitial failed", "interstitial opening",
+  /// "interstitial closed".
+  std::vector<std::string> heldAnswers() const;
+  /// Sends the first waiting answer named `name` (the first of all when empty) at the start of the
+  /// next frame; false when none waits.
+  bool Release(std::string_view name = {});
+
  private:
+  friend class RewardedVideo;
   friend class Interstitial;
+  /// Sends an answer after `frames` frames, or keeps it while held.
+  void Send(std::string name, int frames, std::function<void()> answer);
+  struct Held {
+    std::string name;
+    std::function<void()> answer;
+  };
   Services& services_;
   RewardedVideo rewarded_;
   bool initialized_ = false;
   int interstitialsShown_ = 0;
+  bool hold_ = false;
+  std::vector<Held> heldAnswers_;
 };
 
 }  // namespace engine

@@ -94,22 +94,11 @@ void ManagerCanvas::Reward_Video() {
     SetShown(lockVideo, true);
     return;
   }
-  // The video pays the revive. The offer's freeze becomes a plain stop, so that the video's close
-  // (which sets the time scale to 1) lets its payment, due 0.05 s of game time later, arrive.
-  const std::string asked =
-      ManagerMenu::typeMode == 0 ? "click_ads_revive_campagin" : "click_ads_revive_survival";
-  engine::Ref<ManagerCanvas> self = this;
-  ads->archReward = [self, asked] {
-    if (!self) return;
-    self->BtnRevival(0);
-    if (TrackingManager* tracking = TrackingManager::instance.get()) {
-      tracking->EVENT_ADS_ALL_GAME_COMPLETE(asked);
-      tracking->EVENT_WIN_LOSE_REVIVE_PAUSE_POPUP("", "click_revive_ads", "", "");
-    }
-  };
+  // The ads facade pays the revive (reward kind 1) and, when the video did not pay, ends the offer as
+  // a loss. The offer's freeze becomes a plain stop, so that the video's close (which sets the time
+  // scale to 1) lets its payment, due 0.05 s of game time later, arrive.
   engine::Time::SetTimeScale(0);
   engine::Time::Release(kReviveHold);
-  if (revivalPanel) revivalPanel->WaitVideoClosed();
 }
 
 void ManagerCanvas::Reward_Video_Cancle() {

@@ -27,6 +27,7 @@ class ManagerCard;
 class DaillyGift;
 class Tutorial;
 class Tutorial3;
+class PanelVideo;
 
 using ObjRef = engine::Ref<engine::GameObject>;
 using TextRef = engine::Ref<engine::Text>;
@@ -106,6 +107,8 @@ class ManagerMenu : public engine::Behaviour {
   engine::Ref<DaillyGift> dailygiftPanel;
   engine::Ref<ManagerWheel> managerWheel;
   engine::Ref<ManagerCard> managerCard;
+  /// The video ladder on the video panel; the ads facade pays its steps through it.
+  engine::Ref<PanelVideo> panelVideo;
   engine::Ref<ManagerTreeSkill> managerTreeSkill;
   ObjRef panel_Tutorial, panel_Tutorial3;
   engine::Ref<Tutorial> tutorial;

@@ -10,6 +10,7 @@
 #include "game/menu/ScrollSnapRect.h"
 #include "game/menu/Tutorial.h"
 #include "game/menu/Tutorial3.h"
+#include "game/services/PanelVideo.h"
 #include "game/services/TimeGoogle.h"
 
 namespace game {
@@ -39,7 +40,7 @@ std::vector<std::string> ManagerMenu::CheckStructure() const {
   GAME_NEED(obj_Shop_Weapon_S) GAME_NEED(obj_Shop_Coin_S) GAME_NEED(lockSurvival) GAME_NEED(lockPVP)
   GAME_NEED(panel_confirmSurvival) GAME_NEED(panel_confirmPvP) GAME_NEED(allAnim) GAME_NEED(allAnimPvP)
   GAME_NEED(txtConfirmUnlock) GAME_NEED(panel_ThongBao_Stamina) GAME_NEED(objLoadScence) GAME_NEED(pvpPanel)
-  GAME_NEED(dailygiftPanel) GAME_NEED(managerWheel) GAME_NEED(managerCard) GAME_NEED(managerTreeSkill)
+  GAME_NEED(dailygiftPanel) GAME_NEED(managerWheel) GAME_NEED(managerCard) GAME_NEED(panelVideo) GAME_NEED(managerTreeSkill)
   GAME_NEED(panel_Tutorial) GAME_NEED(panel_Tutorial3) GAME_NEED(tutorial) GAME_NEED(tutorial3)
   GAME_NEED(obj_Panel_UserNam) GAME_NEED(textNameStart) GAME_NEED(textName_Inven) GAME_NEED(textName_Upgrade)
   GAME_NEED(timeGoogle)

@@ -6,8 +6,14 @@
 #include "engine/device/Settings.h"
 #include "engine/sdk/Services.h"
 #include "game/battle/ManagerCanvas.h"
+#include "game/battle/results/RevivalPanel.h"
+#include "game/menu/Facades.h"
 #include "game/menu/ManagerMenu.h"
+#include "game/menu/ManagerShop.h"
+#include "game/menu/ManagerWheel.h"
 #include "game/menu/SavedKeys.h"
+#include "game/menu/SurivalPanel.h"
+#include "game/services/PanelVideo.h"
 #include "game/services/TrackingManager.h"
 
 namespace game {
@@ -16,7 +22,8 @@ namespace {
 
 engine::Services& ServicesOf(engine::Behaviour& b) { return b.world().Get<engine::Services>(); }
 
-/// The "click_ads" value sent when a kind is asked for ("" for none).
+/// The "click_ads" value sent when a kind is asked for, and again as "click_ads_complete" once it
+/// has paid ("" for none).
 std::string AskedValue(int kind) {
   switch (kind) {
     case 1:
@@ -37,6 +44,18 @@ std::string AskedValue(int kind) {
       return "";
   }
 }
+
+void Complete(int kind) {
+  std::string value = AskedValue(kind);
+  if (!value.empty()) Track(&TrackingManager::EVENT_ADS_ALL_GAME_COMPLETE, value);
+}
+
+ManagerWheel* Wheel() {
+  ManagerMenu* menu = ManagerMenu::Instance.get();
+  return menu ? menu->managerWheel.get() : nullptr;
+}
+
+const std::string kNone;
 
 }  // namespace
 
@@ -76,6 +95,15 @@ void AdmobScript::RequestRewardBasedVideo() {
 void AdmobScript::RequestInterstitial() {
   engine::Services& services = ServicesOf(*this);
   interstitial_ = services.ads().CreateInterstitial(services.settings().GetString("ads.interstitialUnitId"));
+  auto note = [](const char* what) {
+    return [what] { engine::Log::Info(std::string("interstitial: ") + what); };
+  };
+  interstitial_->onLoaded = engine::Callback<>(this, note("loaded"));
+  interstitial_->onFailedToLoad = engine::Callback<const std::string&>(this, [](const std::string& message) {
+    engine::Log::Info("interstitial: failed to load: " + message);
+  });
+  interstitial_->onOpening = engine::Callback<>(this, note("opening"));
+  interstitial_->onClosed = engine::Callback<>(this, note("closed"));
   interstitial_->Load();
 }
 
@@ -88,9 +116,25 @@ void AdmobScript::ShowUnityADS(int type) {
   if (type >= 1 && type <= 14) {
     rewardFlags[type - 1] = true;
     std::string asked = AskedValue(type);
-    if (!asked.empty() && TrackingManager::instance) TrackingManager::instance->EVENT_ADS_ALL_GAME(asked);
+    if (!asked.empty()) Track(&TrackingManager::EVENT_ADS_ALL_GAME, asked);
   }
-  ShowRewardVideo([this] { RewardResuld4(); });
+  // The payment is that of the kind this video was shown for: a later request that finds no video
+  // (while this one plays) changes the flags but is never paid by this video's close.
+  ShowRewardVideo([this, type] {
+    rewardFlags.fill(false);
+    if (type >= 1 && type <= 14) rewardFlags[type - 1] = true;
+    RewardResuld4();
+  });
+}
+
+void AdmobScript::Show_Panel_Video(int type) {
+  if (!UnityAdsloaded()) {
+    RequestRewardBasedVideo();
+    return;
+  }
+  type_Panel_Video = type;
+  ShowRewardVideo([this] { RewardPanelVideo(); });
+  Track(&TrackingManager::EVENT_ADS_ALL_GAME, std::string("click_ads_gift_5video_main"));
 }
 
 void AdmobScript::ShowRewardVideo(std::function<void()> callback) {
@@ -100,6 +144,8 @@ void AdmobScript::ShowRewardVideo(std::function<void()> callback) {
     return;
   }
   archReward = std::move(callback);
+  // A watched notice that came late for an earlier video must not pay this one.
+  checkReward = false;
   video.Show();
 }
 
@@ -108,12 +154,37 @@ void AdmobScript::HandleRewardBasedVideoRewarded() { checkReward = true; }
 void AdmobScript::HandleRewardBasedVideoClosed() {
   engine::Time::SetTimeScale(1);
   RequestRewardBasedVideo();
+  // On this persistent object, so the payment survives a scene load in between.
   Invoke("DelayReward", 0.05f);
 }
 
 void AdmobScript::DelayReward() {
   if (checkReward && archReward) archReward();
+  // A fight whose revive offer still shows after the video (not revived) ends as a loss.
+  if (ManagerCanvas* canvas = ManagerCanvas::Instance.get()) {
+    if (canvas->objPanelRevival && canvas->objPanelRevival->activeSelf()) {
+      if (canvas->revivalPanel) canvas->revivalPanel->Set_Lose_Panel();
+      canvas->objPanelRevival->SetActive(false);
+    }
+  }
   checkReward = false;
+}
+
+void AdmobScript::RewardPanelVideo() {
+  ManagerMenu* menu = ManagerMenu::Instance.get();
+  if (menu && menu->panelVideo) menu->panelVideo->Success_Video(type_Panel_Video);
+}
+
+void AdmobScript::LockBoostButton(int kind) {
+  if (ManagerMenu::typeMode == 1) {
+    if (SurivalPanel* panel = SurivalPanel::Instance.get()) {
+      const engine::Ref<engine::Button>& button = kind == 10   ? panel->btnDef
+                                                  : kind == 11 ? panel->btnHp
+                                                               : panel->btnAtk;
+      if (button) button->SetInteractable(false);
+    }
+  }
+  // typeMode 2: the PvP lobby's btndef, btnHp and btnAtk are locked here once the lobby is built.
 }
 
 void AdmobScript::RewardResuld4() {
@@ -123,27 +194,56 @@ void AdmobScript::RewardResuld4() {
   if (kind == 0) return;
   rewardFlags[kind - 1] = false;
   switch (kind) {
+    case 1:
+      if (ManagerCanvas* canvas = ManagerCanvas::Instance.get()) canvas->BtnRevival(0);
+      Complete(kind);
+      Track(&TrackingManager::EVENT_WIN_LOSE_REVIVE_PAUSE_POPUP, kNone, std::string("click_revive_ads"),
+            kNone, kNone);
+      break;
     case 2:
-      if (ManagerCanvas::Instance) ManagerCanvas::Instance->X2_Coin_Success();
-      if (TrackingManager::instance)
-        TrackingManager::instance->EVENT_WIN_LOSE_REVIVE_PAUSE_POPUP("", "", "", "click_x2diamond_ads");
+      if (ManagerCanvas* canvas = ManagerCanvas::Instance.get()) canvas->X2_Coin_Success();
+      Track(&TrackingManager::EVENT_WIN_LOSE_REVIVE_PAUSE_POPUP, kNone, kNone, kNone,
+            std::string("click_x2diamond_ads"));
       break;
     case 3:
-      if (ManagerMenu::Instance) ManagerMenu::Instance->Video_Success_Stamina();
+      if (ManagerMenu* menu = ManagerMenu::Instance.get()) menu->Video_Success_Stamina();
+      break;
+    case 4:
+      if (ManagerShop* shop = ManagerShop::Instance.get()) shop->Video_Sucess_Coin();
+      Complete(kind);
+      Track(&TrackingManager::EVENT_SHOP_CHARACTER_POPUP_MAIN, kNone, kNone, kNone,
+            std::string("click_ads_coins"), kNone);
+      break;
+    case 5:
+      if (ManagerShop* shop = ManagerShop::Instance.get()) shop->Video_Sucess_Stamina();
+      Complete(kind);
+      Track(&TrackingManager::EVENT_SHOP_CHARACTER_POPUP_MAIN, kNone, kNone, std::string("click_ads_stamina"),
+            kNone, kNone);
+      break;
+    case 6:
+      if (ManagerWheel* wheel = Wheel()) wheel->Video_Wheel_Sucess();
+      Complete(kind);
+      Track(&TrackingManager::EVENT_FEATURE_GIFT_POPUP_INMAIN, std::string("click_ads_button"), kNone, kNone);
       break;
     case 10:
       ManagerMenu::itemDef = 1;
+      LockBoostButton(kind);
       break;
     case 11:
       ManagerMenu::itemHp = 1;
+      LockBoostButton(kind);
       break;
     case 12:
       ManagerMenu::itemAtk = 1;
+      LockBoostButton(kind);
       break;
     default:
-      // The owners of the other rewards pay them through their own screens.
-      engine::Log::Info("rewarded video: no payer for reward kind " + std::to_string(kind) +
-                        " in this scene");
+      // Kinds whose screens pay them from their own classes, each added here as its case:
+      // 7 and 8 the green and orange chests
+      // (ManagerCase.Success_Video_Xanh, Success_Video_Cam), 9 the mission video
+      // (ManagerMission.Success_Video_Mission), 13 the daily gift double (DaillyGift.RewardX2),
+      // 14 the PvP ticket (PvpPanel.Rewardupturn).
+      engine::Log::Info("rewarded video: reward kind " + std::to_string(kind) + " has no payer yet");
       break;
   }
 }

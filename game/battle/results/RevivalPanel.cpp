@@ -99,15 +99,4 @@ void RevivalPanel::Btn_Exit() {
     TrackingManager::instance->EVENT_WIN_LOSE_REVIVE_PAUSE_POPUP("", "click_no_thanks", "", "");
 }
 
-void RevivalPanel::WaitVideoClosed() { StartSequence(AfterVideo()); }
-
-engine::Sequence RevivalPanel::AfterVideo() {
-  engine::RewardedVideo& video = world().Get<engine::Services>().ads().rewardedVideo();
-  co_await engine::WaitUntil{[&video] { return !video.showing(); }};
-  // The ads facade pays a watched video 0.05 s of game time after it closes; a revive hides this
-  // panel (and ends this wait with it). Still here after that, the video did not pay.
-  co_await engine::WaitSeconds{0.1f};
-  Set_Lose_Panel();
-}
-
 }  // namespace game

@@ -36,14 +36,8 @@ class RevivalPanel : public engine::Behaviour {
   void Set_Lose_Panel();
   /// The decline button.
   void Btn_Exit();
-  /// A revive video is showing: once it has closed (and its payment, if any, has had its turn),
-  /// an offer still open ends the fight.
-  void WaitVideoClosed();
 
   ENGINE_METHODS(RevivalPanel, Behaviour, ENGINE_METHOD(Set_Lose_Panel), ENGINE_METHOD(Btn_Exit))
-
- private:
-  engine::Sequence AfterVideo();
 };
 
 }  // namespace game

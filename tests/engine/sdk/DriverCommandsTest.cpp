@@ -50,8 +50,20 @@ TEST_F(DriverCommands, NetworkAndAdsSwitches) {
   EXPECT_TRUE(Device::Global().IsNetworkReachable());
   EXPECT_TRUE(services().ads().fill());
   EXPECT_TRUE(services().ads().watchToEnd());
-  for (const char* bad : {"network maybe\n", "ads fill\n", "ads volume on\n", "ads\n"})
+  for (const char* bad : {"network maybe\n", "ads fill\n", "ads volume on\n", "ads\n", "ads release\n"})
     EXPECT_EQ(Run(bad), 2) << bad;
+  // Held answers: released by name, all at once, or by ending the hold; a name that waits for
+  // nothing stops the script.
+  services().ads().Initialize("app");
+  ASSERT_EQ(Run("ads hold on\n"), 0);
+  services().ads().rewardedVideo().Load("unit");
+  EXPECT_EQ(Run("ads release closed\n"), 2);
+  ASSERT_EQ(Run("ads release loaded\n"), 0);
+  Frames(1);
+  EXPECT_TRUE(services().ads().rewardedVideo().IsLoaded());
+  services().ads().CreateInterstitial("unit")->Load();
+  ASSERT_EQ(Run("ads release \"interstitial loaded\"\nads release all\nads hold off\n"), 0);
+  EXPECT_FALSE(services().ads().held());
 }
 
 TEST_F(DriverCommands, DumpEventsPrintsTheEventsSinceTheLastDump) {

@@ -135,6 +135,36 @@ TEST_F(AdsTest, FillAndWatchSettingsDriveTheRewardedVideo) {
   }
 }
 
+TEST_F(AdsTest, HeldAnswersGoOutOnlyWhenReleasedInTheOrderAScriptChooses) {
+  Ads& ads = services().ads();
+  ads.Initialize("app");
+  AdLog log;
+  RewardedVideo& video = ads.rewardedVideo();
+  log.Hook(video, listener_);
+  ads.SetHold(true);
+  video.Load("unit");
+  Frames(20);  // held: however long, nothing arrives
+  EXPECT_EQ(ads.heldAnswers(), (std::vector<std::string>{"loaded"}));
+  EXPECT_FALSE(video.IsLoaded());
+  EXPECT_FALSE(ads.Release("closed"));  // nothing of that name waits
+  ASSERT_TRUE(ads.Release());
+  EXPECT_TRUE(log.lines.empty()) << "a released answer still arrives on a later frame";
+  Frames(1);
+  ASSERT_TRUE(video.IsLoaded());
+  video.Show();
+  ASSERT_TRUE(ads.Release("opening"));
+  Frames(1);
+  // The close goes out before the reward it would follow.
+  EXPECT_EQ(ads.heldAnswers(), (std::vector<std::string>{"rewarded", "closed"}));
+  ASSERT_TRUE(ads.Release("closed"));
+  Frames(3);
+  EXPECT_FALSE(video.showing());
+  ads.SetHold(false);  // the rest goes on by itself
+  Frames(3);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"loaded", "opening", "started", "closed", "rewarded"}));
+  EXPECT_TRUE(ads.heldAnswers().empty());
+}
+
 TEST_F(AdsTest, LoadsFailWithoutInitialisationUnitOrNetwork) {
   Ads& ads = services().ads();
   AdLog log;

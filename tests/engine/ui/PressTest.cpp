@@ -63,6 +63,15 @@ TEST_F(Press, ReportsWhyAButtonDidNotFire) {
   }
 }
 
+TEST_F(Press, AButtonThatLocksItselfWhenClickedStillFired) {
+  // A claim button turns itself off in its own handler: the press reached it all the same.
+  buy->onClick.AddListener([this] { buy->SetInteractable(false); });
+  EXPECT_TRUE(UI::Press(world, "BtnBuy").fired);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(UI::Press(world, "BtnBuy").failure, PressFailure::NotInteractable);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Press, FindsByPathAndPrefersTheShownOfTwoNamesakes) {
   GameObject* other = Box("PanelBag", 640, 360, 800, 600);
   int bagClicks = 0;

@@ -191,6 +191,15 @@ TEST_F(BattleCanvasTest, TheWeaponCycleActsOnlyOnTheGroundBetweenSwings) {
   EXPECT_FALSE(canvas().objHammer->activeSelf());
 }
 
+TEST_F(BattleCanvasTest, TheWeaponButtonStartsOnTheEquippedFamily) {
+  Store().SetInt("TypeVuKhiHero", 2);  // a mace
+  Store().SetInt("LevelVuKhiHero", 1);
+  Start(1, 1);
+  EXPECT_EQ(game::Player::Instance->typePlayer, 3);
+  EXPECT_TRUE(canvas().objChuy->activeSelf());
+  EXPECT_FALSE(canvas().objPuch->activeSelf());
+}
+
 struct MissionCase {
   const char* name;
   int typeMode;

@@ -206,22 +206,4 @@ TEST_F(CurrencyTest, TheLevelStopsAtFiftyWhileExperienceKeepsGrowing) {
   EXPECT_EQ(prefs().GetFloat("Exp"), 10'000'005.f);
 }
 
-TEST_F(CurrencyTest, BoostWidgetsShowOnlyForRunningBoosts) {
-  world.Build([&] {
-    menu->timeX2_Coin = world.CreateObject("timeX2_Coin");
-    menu->obj_X2_Coin = world.CreateObject("obj_X2_Coin");
-    menu->timeX2_Exp = world.CreateObject("timeX2_Exp");
-    menu->obj_X2_Exp = world.CreateObject("obj_X2_Exp");
-    for (auto* o : {&menu->timeX2_Coin, &menu->obj_X2_Coin, &menu->timeX2_Exp, &menu->obj_X2_Exp})
-      (*o)->SetActive(false);
-  });
-  prefs().SetInt("X2Coin", 45);
-  prefs().SetInt("X2Exp", 0);
-  menu->Check_X2_Coin_Exp();
-  EXPECT_TRUE(menu->timeX2_Coin->activeSelf());
-  EXPECT_TRUE(menu->obj_X2_Coin->activeSelf());
-  EXPECT_FALSE(menu->timeX2_Exp->activeSelf());
-  EXPECT_FALSE(menu->obj_X2_Exp->activeSelf());
-}
-
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/menu/DaillyGift.h"
 #include "game/menu/SavedKeys.h"
 #include "game/menu/ScrollSnapRect.h"
+#include "game/battle/results/TimeX2.h"
 #include "game/services/MusicManager.h"
 
 using engine::GameObject;
@@ -220,6 +221,38 @@ TEST_F(MenuSceneTest, EveryMenuStartClearsTheOneBattleBoosts) {
   ManagerMenu::itemDef = ManagerMenu::itemHp = ManagerMenu::itemAtk = 1;
   LoadMenu();
   EXPECT_EQ(ManagerMenu::itemDef + ManagerMenu::itemHp + ManagerMenu::itemAtk, 0);
+}
+
+TEST_F(MenuSceneTest, BoostWidgetsShowOnlyForRunningBoostsAndCountTheirKeysDownToZero) {
+  struct Case {
+    int coin, exp;
+  };
+  for (Case c : {Case{45, 0}, Case{0, 70}, Case{125, 3}, Case{0, 0}, Case{-4, 0}}) {
+    SCOPED_TRACE(testing::Message() << "X2Coin " << c.coin << ", X2Exp " << c.exp);
+    prefs().SetInt("X2Coin", c.coin);
+    prefs().SetInt("X2Exp", c.exp);
+    LoadMenu();
+    EXPECT_EQ(Shown(menu().timeX2_Coin), c.coin > 0);
+    EXPECT_EQ(Shown(menu().obj_X2_Coin), c.coin > 0);
+    EXPECT_EQ(Shown(menu().timeX2_Exp), c.exp > 0);
+    EXPECT_EQ(Shown(menu().obj_X2_Exp), c.exp > 0);
+    auto clock = [&](const game::ObjRef& widget) {
+      auto* t = widget->GetComponent<game::TimeX2>();
+      return t->textClockMinus->text() + ":" + t->textClockSec->text();
+    };
+    if (c.coin == 125) EXPECT_EQ(clock(menu().timeX2_Coin), "02:05");
+    // One second of the boost per 1.1 s of the menu's time.
+    Frames(67);
+    EXPECT_EQ(prefs().GetInt("X2Coin"), c.coin > 0 ? c.coin - 1 : c.coin);
+    EXPECT_EQ(prefs().GetInt("X2Exp"), c.exp > 0 ? c.exp - 1 : 0);
+    if (c.coin == 125) EXPECT_EQ(clock(menu().timeX2_Coin), "02:04");
+    // A boost that runs out stops at 0 and its widget goes.
+    if (c.exp == 3) {
+      Frames(4 * 67);
+      EXPECT_EQ(prefs().GetInt("X2Exp"), 0);
+      EXPECT_FALSE(Shown(menu().timeX2_Exp));
+    }
+  }
 }
 
 TEST_F(MenuSceneTest, PanelsOpenAndCloseWithTheirSoundsAndEvents) {
