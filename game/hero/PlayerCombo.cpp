@@ -290,6 +290,9 @@ void Player::DisAnimHulk() { SetAnimBool("Fall", false); }
 
 void Player::DisHulk() {
   isJump02 = false;
+  // A knock-down that cut a jump attack's landing short also ends its landing hold, whose own
+  // event will not come: else the hero could never move or strike on the ground again.
+  checkJumpAtk2 = false;
   ActionRelease();
 }
 
