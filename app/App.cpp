@@ -1,8 +1,7 @@
 #include "app/App.h"
 
-#include <SDL.h>
-
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -137,7 +136,7 @@ int Main(int argc, char** argv) {
   engine::Device::Global().SetHeadless(o.headless);
 
   if (!o.soakOne.empty()) {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Device::Global().SetHeadless(true);
     return RunSoakOne(o.soakOne, o.seed, o.frameTime);
   }
@@ -147,7 +146,7 @@ int Main(int argc, char** argv) {
   if (!o.screenshot.empty()) return Usage("--screenshot needs a window (leave out --headless)");
   if (o.script.empty()) return Usage("--headless needs --script FILE (or - for standard input)");
 
-  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::World world(o.seed);
   std::ifstream file;
   std::istream* in = &std::cin;

@@ -109,7 +109,7 @@ const bool registered = [] {
   RegisterCommand("quit", [](DriverContext&, const std::vector<std::string>&) { throw Quit{}; });
   RegisterCommand("echo", [](DriverContext& c, const std::vector<std::string>& a) {
     for (size_t i = 0; i < a.size(); ++i) c.out << (i ? " " : "") << a[i];
-    c.out << "\n";
+    c.out << "\n" << std::flush;  // a program on the other end of a pipe sees it at once
   });
   return true;
 }();

@@ -1,58 +1,115 @@
-// Frame cost of a campaign battle: level 1 of "Mode" 1 is launched, the hero walks into the first
-// area until its enemies have arrived, then every benchmark iteration is one 60 Hz frame of the
-// fight (logic, physics, animation; nothing drawn): the time per iteration is the frame cost.
-// Reports the enemies alive while measured.
+// Frame cost of the heaviest campaign fight: six enemies alive at once (the most a shipped level
+// sends), the hero fighting with its combo, and a kill every 40 frames, with the coins, stones and
+// store saves that kills and pickups bring. Each benchmark iteration is one 60 Hz frame (logic,
+// physics, animation; nothing drawn), timed on the thread's own CPU clock. Reported:
+//   mean_us, p99_us, worst_us     every measured frame
+//   steady_mean_us                frames with no kill and no store write
+//   event_frames, event_mean_us,  frames in which an enemy died or the store was written (kills,
+//   event_worst_us                stone and coin pickups)
+//   event_*_store_write_aside     the same without a file write of the store done inside the frame
+//                                 (the write timed once more on the state the frame left)
+//   allocs_per_steady_frame       heap allocations of the main thread per steady frame
+//   allocs_event_frame_max        the most in one event frame
+//   enemies_alive                 the mean number of enemies alive
 #include <benchmark/benchmark.h>
+#include <time.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
+#include <vector>
 
-#include "app/App.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/Prefs.h"
-#include "game/battle/ManagerWave.h"
-#include "game/menu/ManagerMenu.h"
+#include "bench/support/CountingNew.h"
+#include "bench/support/Fight.h"
 
 namespace {
 
-int AliveEnemies() {
-  auto* wave = game::ManagerWave::Instance.get();
-  if (!wave || !wave->spawn) return 0;
-  int n = 0;
-  for (auto& c : wave->spawn->children()) n += c->activeInHierarchy();
-  return n;
+constexpr int kKillEvery = 40;
+
+double ThreadCpuMicroseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
-void BM_CampaignBattleFrame(benchmark::State& state) {
-  auto dir = std::filesystem::temp_directory_path() / ("brawler-bench-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  engine::DataFolder::Global().SetRoot(dir.string());
-  engine::Prefs::Global().DeleteAll();
-  engine::World world(1);
-  app::StartGame(world, "Menu");
-  for (int i = 0; i < 5; ++i) world.Tick(1.f / 60);
-  engine::Prefs::Global().SetInt("Mode", 1);
-  engine::Prefs::Global().SetInt("LevelChoose", 1);
-  game::ManagerMenu::typeMode = 0;
-  world.LoadSceneNow("GamePlay");
-  engine::Input::Inject(engine::KeyCode::RightArrow, true);
-  int alive = 0;
-  for (int i = 0; i < 60 * 20 && alive < 2; ++i) {
-    world.Tick(1.f / 60);
-    alive = std::max(alive, AliveEnemies());
+struct Frames {
+  std::vector<double> us;
+  double Mean() const {
+    double s = 0;
+    for (double v : us) s += v;
+    return us.empty() ? 0 : s / static_cast<double>(us.size());
   }
-  engine::Input::Inject(engine::KeyCode::RightArrow, false);
-  long frames = 0, aliveSum = 0;
+  double Quantile(double q) const {
+    if (us.empty()) return 0;
+    std::vector<double> sorted = us;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[std::min(sorted.size() - 1, static_cast<size_t>(q * static_cast<double>(sorted.size())))];
+  }
+  double Worst() const { return us.empty() ? 0 : *std::max_element(us.begin(), us.end()); }
+};
+
+void BM_SixEnemyFight(benchmark::State& state) {
+  fight::Fight f;
+  if (!f.error().empty()) {
+    state.SkipWithError(f.error().c_str());
+    return;
+  }
+  // Ten seconds of the same fight first, so that the pools and caches have grown.
+  for (int i = 0; i < 600; ++i) {
+    if (i % kKillEvery == 0 && f.KillDone()) f.MarkKill();
+    f.Frame();
+  }
+  Frames all, steady, events, eventsWithoutWrite;
+  all.us.reserve(static_cast<size_t>(state.max_iterations));
+  int64_t steadyAllocs = 0, eventAllocsMax = 0;
+  long alive = 0, frame = 0;
   for (auto _ : state) {
-    world.Tick(1.f / 60);
-    aliveSum += AliveEnemies();
-    ++frames;
+    if (frame++ % kKillEvery == 0 && f.KillDone()) f.MarkKill();
+    f.Steer();
+    int kills = f.Kills();
+    int writes = engine::Prefs::Global().write_count();
+    double start = ThreadCpuMicroseconds();
+    int64_t allocs = 0;
+    {
+      alloccount::AllocationCount count;
+      f.Tick();
+      allocs = count.count();
+    }
+    double us = ThreadCpuMicroseconds() - start;
+    f.KeepAlive();
+    all.us.push_back(us);
+    bool wrote = engine::Prefs::Global().write_count() != writes;
+    bool event = f.Kills() != kills || wrote;
+    if (event) {
+      events.us.push_back(us);
+      eventAllocsMax = std::max(eventAllocsMax, allocs);
+      // The same frame without the store's file write, when it wrote inside the frame: the write
+      // timed again on the state it left.
+      double write = 0;
+      if (wrote) {
+        double t = ThreadCpuMicroseconds();
+        engine::Prefs::Global().SaveNow();
+        write = ThreadCpuMicroseconds() - t;
+      }
+      eventsWithoutWrite.us.push_back(us - write);
+    } else {
+      steady.us.push_back(us);
+      steadyAllocs += allocs;
+    }
+    alive += f.Alive();
   }
-  state.counters["enemies_alive"] = frames ? static_cast<double>(aliveSum) / frames : 0;
-  std::filesystem::remove_all(dir);
+  state.counters["mean_us"] = all.Mean();
+  state.counters["p99_us"] = all.Quantile(0.99);
+  state.counters["worst_us"] = all.Worst();
+  state.counters["steady_mean_us"] = steady.Mean();
+  state.counters["event_frames"] = static_cast<double>(events.us.size());
+  state.counters["event_mean_us"] = events.Mean();
+  state.counters["event_worst_us"] = events.Worst();
+  state.counters["event_mean_us_store_write_aside"] = eventsWithoutWrite.Mean();
+  state.counters["event_worst_us_store_write_aside"] = eventsWithoutWrite.Worst();
+  state.counters["allocs_per_steady_frame"] =
+      steady.us.empty() ? 0 : static_cast<double>(steadyAllocs) / static_cast<double>(steady.us.size());
+  state.counters["allocs_event_frame_max"] = static_cast<double>(eventAllocsMax);
+  state.counters["enemies_alive"] = frame ? static_cast<double>(alive) / static_cast<double>(frame) : 0;
 }
-BENCHMARK(BM_CampaignBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_SixEnemyFight)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
 }  // namespace

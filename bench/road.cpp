@@ -3,8 +3,9 @@
 // fresh start, driven only through input and the UI. Reported:
 //   frames_per_s      frames of the road per second of wall time
 //   x_real_time       game seconds per wall second (frames at 1/60 s)
-//   startup_ms        from an empty world to the interactive menu (content registered, the menu
-//                     scene built and its first frame run)
+//   startup_ms        a fresh launch of the game (a process of its own, a fresh data folder) until
+//                     its menu is interactive: the menu's first frame has run (median; startup_min_ms
+//                     the fastest); quit_ms the quit that follows, to the process's end
 //   road_frames       frames of one pass over the road
 //   peak_rss_mb       peak resident memory of a run of the road (getrusage of the child that ran it)
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -35,7 +37,8 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 
 /// The road scripts of the tests, read from the source tree beside the content folder.
-const char* const kRoadScripts[] = {"road_fresh_start", "road_campaign_win", "road_next_level", "road_lose_retry"};
+const char* const kRoadScripts[] = {"road_fresh_start", "road_campaign_win", "road_next_level",
+                                    "road_lose_retry"};
 
 std::string ReadScript(const std::string& name) {
   std::filesystem::path path =
@@ -68,12 +71,6 @@ struct FreshStart {
   engine::ManualClock clock;
   engine::ScopedClock installed{&clock};
 };
-
-double PeakRssMb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes on Linux
-}
 
 /// What one road script run reports back from its own process.
 struct RunResult {
@@ -149,23 +146,68 @@ void BM_MainRoad(benchmark::State& state) {
 }
 BENCHMARK(BM_MainRoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_StartupToMenu(benchmark::State& state) {
-  double total = 0;
+/// Starts the game as a fresh process on a fresh data folder, headless, with its script on a pipe:
+/// the time from the launch until the menu's first frame has run and the driver has answered is
+/// the start-up; the quit that follows (quit notices, the store written) and the exit are reported
+/// apart.
+void BM_StartupFreshProcess(benchmark::State& state) {
+  std::vector<double> startup, quit;
   for (auto _ : state) {
-    FreshStart fresh;
-    auto start = std::chrono::steady_clock::now();
-    {
-      engine::World world(1);
-      app::StartGame(world);
-      world.Tick(kFrame);  // the menu's first start: defaults written, panels open, buttons live
-      total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      state.PauseTiming();
+    auto dir = std::filesystem::temp_directory_path() / ("brawler-bench-start-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) {
+      state.SkipWithError("no pipe");
+      return;
     }
-    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+      dup2(in[0], 0);
+      dup2(out[1], 1);
+      close(in[1]);
+      close(out[0]);
+      execl(BRAWLER_EXE, BRAWLER_EXE, "--headless", "--data-dir", dir.c_str(), "--script", "-", nullptr);
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    const char script[] = "frames 1\necho ready\n";
+    bool ok = write(in[1], script, sizeof script - 1) == static_cast<ssize_t>(sizeof script - 1);
+    std::string seen;
+    char buffer[256];
+    while (ok && seen.find("ready\n") == std::string::npos) {
+      ssize_t n = read(out[0], buffer, sizeof buffer);
+      if (n <= 0)
+        ok = false;
+      else
+        seen.append(buffer, static_cast<size_t>(n));
+    }
+    auto ready = std::chrono::steady_clock::now();
+    ok = ok && write(in[1], "quit\n", 5) == 5;
+    close(in[1]);
+    while (read(out[0], buffer, sizeof buffer) > 0) {
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    auto end = std::chrono::steady_clock::now();
+    std::filesystem::remove_all(dir);
+    if (!ok || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the game did not start and quit cleanly");
+      return;
+    }
+    startup.push_back(std::chrono::duration<double, std::milli>(ready - start).count());
+    quit.push_back(std::chrono::duration<double, std::milli>(end - ready).count());
   }
-  state.counters["startup_ms"] = total * 1000 / static_cast<double>(state.iterations());
-  state.counters["peak_rss_mb"] = PeakRssMb();
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+  };
+  state.counters["startup_ms"] = median(startup);
+  state.counters["startup_min_ms"] = startup.empty() ? 0 : *std::min_element(startup.begin(), startup.end());
+  state.counters["quit_ms"] = median(quit);
 }
-BENCHMARK(BM_StartupToMenu)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartupFreshProcess)->Unit(benchmark::kMillisecond)->Iterations(21);
 
 }  // namespace

@@ -13,6 +13,12 @@
 #include "content/templates/EnemyA5.h"
 #include "content/templates/EnemyA6.h"
 #include "content/templates/EnemyBar.h"
+#include "content/templates/EnemyE1.h"
+#include "content/templates/EnemyE11.h"
+#include "content/templates/EnemyE2.h"
+#include "content/templates/EnemyE3.h"
+#include "content/templates/EnemyE4.h"
+#include "content/templates/EnemyE5.h"
 #include "content/templates/EnemyParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -112,16 +118,17 @@ void RegisterEnemyTemplates(World& w) {
   RegisterStandInEnemy<game::EnemyC10>(w, "EnemyC10");
 
   // Map 3.
-  RegisterStandInEnemy<game::Enemy_e1>(w, "EnemyE1");
-  RegisterStandInEnemy<game::Enemy_e2>(w, "EnemyE2");
-  RegisterStandInEnemy<game::Enemy_e3>(w, "EnemyE3");
-  RegisterStandInEnemy<game::Enemy_e4>(w, "EnemyE4");
-  RegisterStandInEnemy<game::Enemy_e5>(w, "EnemyE5");
+  RegisterEnemyE1(w);
+  RegisterEnemyE2(w);
+  RegisterEnemyE3(w);
+  RegisterEnemyE4(w);
+  RegisterEnemyE5(w);
   RegisterStandInEnemy<game::Enemy_e6>(w, "EnemyE6");
   RegisterStandInEnemy<game::Enemy_e7>(w, "EnemyE7");
   RegisterStandInEnemy<game::Enemy_e8>(w, "EnemyE8");
   RegisterStandInEnemy<game::Enemy_e9>(w, "EnemyE9");
   RegisterStandInEnemy<game::Enemy_e10>(w, "EnemyE10");
+  RegisterEnemyE11(w);
 }
 
 namespace {

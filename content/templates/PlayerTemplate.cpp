@@ -223,8 +223,10 @@ void BuildHero(GameObject& root) {
   auto* rb = root.AddComponent<engine::Rigidbody2D>();
   rb->SetGravityScale(4);
   rb->SetFreezeRotation(true);
+  // The body stands 2.15 tall: the map-3 enemies see the hero along a line 2 units above the
+  // ground, which must cross it.
   auto* capsule = root.AddComponent<engine::CapsuleCollider2D>(
-      Vec2{0.8f, 1.8f}, engine::CapsuleDirection2D::Vertical, Vec2{0, 0.9f});
+      Vec2{0.8f, 2.15f}, engine::CapsuleDirection2D::Vertical, Vec2{0, 1.075f});
   auto* circle = root.AddComponent<engine::CircleCollider2D>(0.35f, Vec2{0, 0.35f});
   // The hero slides on the ground without friction: its drive sets the speed, and friction would
   // take a share of it at every step.

@@ -11,7 +11,20 @@ namespace engine {
 
 void NullAudioBackend::Start(const VoiceStart& v) {
   if (record) played_.push_back(v);
-  live_[v.voice] = {v, v.volume};
+  if (spare_.empty()) {
+    live_[v.voice] = {v, v.volume};
+    return;
+  }
+  auto node = std::move(spare_.back());
+  spare_.pop_back();
+  node.key() = v.voice;
+  node.mapped().start = v;
+  node.mapped().volume = v.volume;
+  live_.insert(std::move(node));
+}
+
+void NullAudioBackend::Stop(uint64_t voice) {
+  if (auto node = live_.extract(voice)) spare_.push_back(std::move(node));
 }
 
 void NullAudioBackend::SetVolume(uint64_t voice, float volume) {
@@ -64,12 +77,19 @@ float Audio::VolumeOf(const Voice& v) const {
 
 bool Audio::Over(const Voice& v) const { return !v.source || (!v.loop && Now() >= v.end); }
 
-uint64_t Audio::StartVoice(const AudioSource& source, const std::string& clip, bool loop, bool oneShot,
+uint64_t Audio::StartVoice(const AudioSource& source, std::string_view clip, bool loop, bool oneShot,
                            float scale) {
   Voice v{nextVoice_++, Ref<const AudioSource>(&source), &source, std::clamp(scale, 0.f, 1.f), loop, 0};
   v.end = Now() + Tones::ClipLength(clip, source.kind);
   voices_.push_back(v);
-  VoiceStart start{v.id, clip, source.kind, loop, oneShot, VolumeOf(v), source.gameObject().name};
+  VoiceStart& start = starting_;
+  start.voice = v.id;
+  start.clip.assign(clip);
+  start.kind = source.kind;
+  start.loop = loop;
+  start.oneShot = oneShot;
+  start.volume = VolumeOf(v);
+  start.source.assign(source.gameObject().name);
   backend_->Start(start);
   return v.id;
 }

@@ -53,7 +53,7 @@ class NullAudioBackend : public AudioBackend {
   };
   void Start(const VoiceStart& v) override;
   void SetVolume(uint64_t voice, float volume) override;
-  void Stop(uint64_t voice) override { live_.erase(voice); }
+  void Stop(uint64_t voice) override;
 
   /// Every start since the last Clear, in order.
   const std::vector<VoiceStart>& played() const { return played_; }
@@ -69,6 +69,8 @@ class NullAudioBackend : public AudioBackend {
  private:
   std::vector<VoiceStart> played_;
   std::map<uint64_t, Live> live_;
+  // Entries of ended voices, reused by the next starts so that a steady run allocates nothing.
+  std::vector<std::map<uint64_t, Live>::node_type> spare_;
 };
 
 /// The SDL_mixer backend. The device opens at the first sound; if it cannot, one warning is logged
@@ -95,8 +97,7 @@ class Audio : public System {
   bool Switch(AudioKind kind) const { return kind == AudioKind::Music ? musicOn_ : effectsOn_; }
 
   // For AudioSource.
-  uint64_t StartVoice(const AudioSource& source, const std::string& clip, bool loop, bool oneShot,
-                      float scale);
+  uint64_t StartVoice(const AudioSource& source, std::string_view clip, bool loop, bool oneShot, float scale);
   void StopVoice(uint64_t voice);
   void StopVoicesOf(const AudioSource& source);
   void RefreshVolume(const AudioSource& source);
@@ -123,6 +124,7 @@ class Audio : public System {
   World& world_;
   std::unique_ptr<AudioBackend> backend_;
   std::vector<Voice> voices_;
+  VoiceStart starting_;  // kept, so that its texts keep their room from one start to the next
   uint64_t nextVoice_ = 1;
   bool musicOn_ = true;
   bool effectsOn_ = true;

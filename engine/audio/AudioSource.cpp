@@ -39,7 +39,7 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(std::string_view oneShot, float volumeScale) {
   if (oneShot.empty() || !isActiveAndEnabled()) return;
-  Sound().StartVoice(*this, std::string(oneShot), false, true, volumeScale);
+  Sound().StartVoice(*this, oneShot, false, true, volumeScale);
 }
 
 bool AudioSource::isPlaying() const {

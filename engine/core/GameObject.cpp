@@ -88,15 +88,18 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     return;
   }
   for (GameObject* a = np; a; a = a->parent_)
-    if (a == &owner_) throw std::logic_error("SetParent: '" + owner_.name + "' cannot go under its own descendant");
+    if (a == &owner_)
+      throw std::logic_error("SetParent: '" + owner_.name + "' cannot go under its own descendant");
   Vec3 wp = position();
   float wr = rotation();
   Vec3 ws = lossyScale();
   World& w = owner_.world_;
+  ++GameObject::reparentings_;
   std::unique_ptr<GameObject> self = w.Detach(&owner_);
   owner_.parent_ = np;
   if (np) {
     np->children_.push_back(std::move(self));
+    np->ChildrenChanged();
   } else {
     w.roots_.push_back(std::move(self));
   }
@@ -140,6 +143,7 @@ void Transform::SetSiblingIndex(int index) {
   auto self = std::move(sib[cur]);
   sib.erase(sib.begin() + cur);
   sib.insert(sib.begin() + index, std::move(self));
+  if (owner_.parent_) owner_.parent_->ChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingsOf(owner_).size()) - 1); }
@@ -212,7 +216,9 @@ void Behaviour::CallMethod(std::string_view name, const Arg& arg) {
   e->fn(*this, arg);
 }
 
-void Behaviour::Invoke(std::string_view method, float delay) { world().ScheduleInvoke(*this, method, delay, -1); }
+void Behaviour::Invoke(std::string_view method, float delay) {
+  world().ScheduleInvoke(*this, method, delay, -1);
+}
 void Behaviour::InvokeRepeating(std::string_view method, float delay, float rate) {
   world().ScheduleInvoke(*this, method, delay, rate);
 }
@@ -220,7 +226,9 @@ void Behaviour::CancelInvoke(std::string_view method) { world().CancelInvokes(*t
 void Behaviour::CancelInvoke() { world().CancelInvokes(*this, {}); }
 bool Behaviour::IsInvoking(std::string_view method) const { return world().HasInvoke(*this, method); }
 bool Behaviour::IsInvoking() const { return world().HasInvoke(*this, {}); }
-SequenceHandle Behaviour::StartSequence(Sequence&& seq) { return world().StartSequence(*this, std::move(seq)); }
+SequenceHandle Behaviour::StartSequence(Sequence&& seq) {
+  return world().StartSequence(*this, std::move(seq));
+}
 void Behaviour::StopSequence(SequenceHandle handle) { world().StopSequence(*this, handle); }
 void Behaviour::StopAllSequences() { world().StopSequencesOf(*this); }
 
@@ -238,9 +246,39 @@ bool GameObject::persistent() const {
   return o->persistent_;
 }
 
+namespace {
+int IndexAmong(const std::vector<std::unique_ptr<GameObject>>& list, const GameObject* o) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == o) return static_cast<int>(i);
+  return -1;
+}
+int Depth(const GameObject* o) {
+  int d = 0;
+  for (; o->parent(); o = o->parent()) ++d;
+  return d;
+}
+int SiblingIndexOf(const GameObject* o) {
+  return IndexAmong(o->parent() ? o->parent()->children() : o->world().roots(), o);
+}
+}  // namespace
+
+bool GameObject::TreeOrderLess(const GameObject& a, const GameObject& b) {
+  if (&a == &b) return false;
+  const GameObject* x = &a;
+  const GameObject* y = &b;
+  int dx = Depth(x), dy = Depth(y);
+  // Bring both to the same depth; an ancestor comes before its descendants.
+  while (dx > dy) x = x->parent_, --dx;
+  while (dy > dx) y = y->parent_, --dy;
+  if (x == y) return x == &a;
+  while (x->parent_ != y->parent_) x = x->parent_, y = y->parent_;
+  return SiblingIndexOf(x) < SiblingIndexOf(y);
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  if (parent_) parent_->ChildrenChanged();
   if (born_) Propagate();
 }
 
@@ -255,12 +293,18 @@ void GameObject::Propagate() {
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->Propagate();
 }
 
-void GameObject::TouchTransform() { ++transform_.version_; }
+void GameObject::TouchTransform() {
+  ++transform_.version_;
+  if (parent_) parent_->ChildrenChanged();
+}
 
-void GameObject::Attach(std::unique_ptr<Behaviour> c) {
+void GameObject::Attach(std::unique_ptr<Behaviour> c, const ComponentType& type) {
   Behaviour* b = c.get();
   b->owner_ = this;
+  b->type_ = &type;
   components_.push_back(std::move(c));
+  ChildrenChanged();  // its own rectangle may be another now
+  if (parent_) parent_->ChildrenChanged();
   world_.Register(b);
   if (born_) {
     b->created_ = true;

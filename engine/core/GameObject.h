@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Math.h"
 #include "engine/core/Methods.h"
 #include "engine/core/Ref.h"
@@ -87,6 +89,19 @@ class Behaviour : public Object {
   bool isActiveAndEnabled() const { return live_; }
   /// The class name, for dumps and messages.
   std::string TypeName() const;
+  /// This component as a T (its own class or one it derives from), or nullptr. A table read after
+  /// the first lookup of its class as a T.
+  template <class T>
+  T* As();
+  template <class T>
+  const T* As() const {
+    return const_cast<Behaviour*>(this)->As<T>();
+  }
+  /// Whether the component's class overrides the handler (HandlerBit); the frame and the systems
+  /// call a handler only on the components whose class overrides it.
+  bool Handles(uint32_t bit) const { return !type_ || type_->Handles(bit); }
+  /// Rises with every component created in the world: lists kept in creation order sort by it.
+  uint64_t creationSerial() const { return serial_; }
 
   // Handlers. OnCreate runs once when the object is created (shown or hidden); OnStart once, before
   // the first per-frame call after the component is first enabled.
@@ -142,7 +157,56 @@ class Behaviour : public Object {
   bool startQueued_ = false;
   bool destroying_ = false;
   size_t registryIndex_ = 0;
+  uint64_t serial_ = 0;
+  const ComponentType* type_ = nullptr;
 };
+
+namespace detail {
+// A handler counts as overridden unless name lookup from T finds Behaviour's own declaration. One
+// that cannot be named from here (private, protected, overloaded) counts as overridden: such a
+// class is called for it, never skipped.
+#define ENGINE_DETAIL_HANDLER_BIT(name, bit)                                                    \
+  if constexpr (requires { &T::name; }) {                                                       \
+    if constexpr (!std::is_same_v<decltype(&T::name), decltype(&Behaviour::name)>) mask |= bit; \
+  } else {                                                                                      \
+    mask |= bit;                                                                                \
+  }
+template <class T>
+constexpr uint32_t HandlerMaskOf() {
+  uint32_t mask = 0;
+  ENGINE_DETAIL_HANDLER_BIT(OnFixedUpdate, kHandlesFixedUpdate)
+  ENGINE_DETAIL_HANDLER_BIT(OnUpdate, kHandlesUpdate)
+  ENGINE_DETAIL_HANDLER_BIT(OnLateUpdate, kHandlesLateUpdate)
+  ENGINE_DETAIL_HANDLER_BIT(OnTriggerEnter, kHandlesTriggerEnter)
+  ENGINE_DETAIL_HANDLER_BIT(OnTriggerStay, kHandlesTriggerStay)
+  ENGINE_DETAIL_HANDLER_BIT(OnTriggerExit, kHandlesTriggerExit)
+  ENGINE_DETAIL_HANDLER_BIT(OnCollisionEnter, kHandlesCollisionEnter)
+  ENGINE_DETAIL_HANDLER_BIT(OnBecameInvisible, kHandlesBecameInvisible)
+  ENGINE_DETAIL_HANDLER_BIT(OnApplicationPause, kHandlesApplicationPause)
+  ENGINE_DETAIL_HANDLER_BIT(OnApplicationFocus, kHandlesApplicationFocus)
+  ENGINE_DETAIL_HANDLER_BIT(OnApplicationQuit, kHandlesApplicationQuit)
+  return mask;
+}
+#undef ENGINE_DETAIL_HANDLER_BIT
+}  // namespace detail
+
+/// The record of a component class (see ComponentType.h), made on first use.
+template <class T>
+const ComponentType& ComponentTypeOf() {
+  static const ComponentType type(typeid(T), detail::HandlerMaskOf<T>());
+  return type;
+}
+
+template <class T>
+T* Behaviour::As() {
+  if constexpr (std::is_base_of_v<T, Behaviour>) {
+    return this;
+  } else if (type_) {
+    return type_->Cast<T>(this);
+  } else {
+    return dynamic_cast<T*>(this);
+  }
+}
 
 class GameObject : public Object {
  public:
@@ -169,23 +233,30 @@ class GameObject : public Object {
 
   template <class T, class... A>
   T* AddComponent(A&&... args) {
+    static_assert(std::is_base_of_v<Behaviour, T>, "components derive from Behaviour");
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
-    Attach(std::move(c));
+    Attach(std::move(c), ComponentTypeOf<T>());
     return raw;
   }
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+      if (!c->destroying_)
+        if (T* t = c->template As<T>()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+    AppendComponents(out);
     return out;
+  }
+  /// The same into a vector the caller keeps (cleared first; no allocation once it has grown).
+  template <class T>
+  void GetComponents(std::vector<T*>& out) const {
+    out.clear();
+    AppendComponents(out);
   }
   /// This object's or a descendant's component, in pre-order; hidden ones only on request.
   template <class T>
@@ -202,6 +273,12 @@ class GameObject : public Object {
     CollectInChildren<T>(out, includeInactive);
     return out;
   }
+  /// The same into a vector the caller keeps (cleared first; no allocation once it has grown).
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    CollectInChildren<T>(out, includeInactive);
+  }
   /// This object's or an ancestor's component.
   template <class T>
   T* GetComponentInParent() const {
@@ -216,26 +293,44 @@ class GameObject : public Object {
 
   GameObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  /// Whether `a` comes before `b` in the pre-order of the world's tree (roots in order, a parent
+  /// before its children, children in order).
+  static bool TreeOrderLess(const GameObject& a, const GameObject& b);
+  /// Rises whenever any object anywhere is moved under another parent.
+  static uint64_t reparentings() { return reparentings_; }
+  /// Rises whenever a child is added, removed, reordered, shown or hidden, moved (its transform
+  /// set), or given a component, and when this object is given one: what a layout of the children
+  /// depends on.
+  uint64_t childrenVersion() const { return childrenVersion_; }
 
  private:
   friend class Transform;
   friend class World;
   friend class Behaviour;
   template <class T>
+  void AppendComponents(std::vector<T*>& out) const {
+    for (auto& c : components_)
+      if (!c->destroying_)
+        if (T* t = c->template As<T>()) out.push_back(t);
+  }
+  template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    AppendComponents(out);
     for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
   }
-  void Attach(std::unique_ptr<Behaviour> c);
+  void Attach(std::unique_ptr<Behaviour> c, const ComponentType& type);
   void Propagate();
   void TouchTransform();
+  void ChildrenChanged() { ++childrenVersion_; }
 
   World& world_;
   Transform transform_{*this};
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Behaviour>> components_;
+  uint64_t childrenVersion_ = 0;
+  static inline uint64_t reparentings_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool born_ = false;

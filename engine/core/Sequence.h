@@ -4,11 +4,20 @@
 // `co_await WaitUntil{[&] { return ...; }}`, `co_await WaitEndOfFrame{}` or `co_await Other()`
 // (another sequence, run to its end). A sequence belongs to its component and dies with it.
 #include <coroutine>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
 
 namespace engine {
+
+namespace detail {
+/// Storage of sequence frames: a frame that ends is kept for the next sequence of its size, so a
+/// game that starts the same sequences over and over allocates only for the first of each.
+void* AllocateSequenceFrame(std::size_t size);
+void FreeSequenceFrame(void* frame, std::size_t size) noexcept;
+}  // namespace detail
 
 enum class WaitKind { None, Frame, Seconds, Realtime, Until, EndOfFrame, Nested };
 
@@ -26,6 +35,10 @@ class Sequence {
   struct promise_type {
     SequenceWait wait;
     std::exception_ptr error;
+    static void* operator new(std::size_t size) { return detail::AllocateSequenceFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      detail::FreeSequenceFrame(frame, size);
+    }
     Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }

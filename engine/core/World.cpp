@@ -43,6 +43,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
   raw->parent_ = parent;
   if (parent) {
     parent->children_.push_back(std::move(obj));
+    parent->ChildrenChanged();
   } else {
     roots_.push_back(std::move(obj));
   }
@@ -92,10 +93,12 @@ void World::Awaken(const std::vector<GameObject*>& objs) {
 
 void World::Register(Behaviour* b) {
   b->registryIndex_ = registry_.size();
+  b->serial_ = nextSerial_++;
   registry_.push_back(b);
 }
 
 void World::Unregister(Behaviour* b) {
+  if (b->live_) SetLive(*b, false);
   if (b->registryIndex_ < registry_.size() && registry_[b->registryIndex_] == b) {
     registry_[b->registryIndex_] = nullptr;
     registryHoles_ = true;
@@ -117,7 +120,7 @@ void World::Compact() {
 void World::UpdateLive(Behaviour& b) {
   bool should = b.created_ && b.enabled_ && !b.destroying_ && b.owner_->activeInHierarchy_;
   if (should == b.live_) return;
-  b.live_ = should;
+  SetLive(b, should);
   if (should) {
     if (!b.started_ && !b.startQueued_) {
       b.startQueued_ = true;
@@ -129,6 +132,54 @@ void World::UpdateLive(Behaviour& b) {
   }
 }
 
+void World::SetLive(Behaviour& b, bool live) {
+  b.live_ = live;
+  if (b.started_) ListHandlers(b, live);
+  for (size_t i = 0; i < tracked_.size(); ++i) tracked_[i]->Changed(b, live);
+}
+
+void World::ListHandlers(Behaviour& b, bool add) {
+  auto list = [&](HandlerList& l, uint32_t bit) {
+    if (!b.Handles(bit)) return;
+    if (add)
+      l.Insert(&b);
+    else
+      l.Erase(&b);
+  };
+  list(fixedUpdates_, kHandlesFixedUpdate);
+  list(updates_, kHandlesUpdate);
+  list(lateUpdates_, kHandlesLateUpdate);
+}
+
+TrackedSet& World::Track(size_t id, std::unique_ptr<TrackedSet> set) {
+  TrackedSet& s = *set;
+  for (size_t i = 0; i < registry_.size(); ++i)
+    if (Behaviour* b = registry_[i]; b && b->live_) s.Changed(*b, true);
+  if (trackedById_.size() <= id) trackedById_.resize(id + 1, nullptr);
+  trackedById_[id] = &s;
+  tracked_.push_back(std::move(set));
+  return s;
+}
+
+std::vector<Behaviour*>::iterator HandlerList::Find(uint64_t serial) {
+  return std::lower_bound(items_.begin(), items_.end(), serial,
+                          [](Behaviour* x, uint64_t s) { return x->creationSerial() < s; });
+}
+
+void HandlerList::Insert(Behaviour* b) {
+  auto at = Find(b->creationSerial());
+  if (at != items_.end() && *at == b) return;
+  items_.insert(at, b);
+  ++version_;
+}
+
+void HandlerList::Erase(Behaviour* b) {
+  auto at = Find(b->creationSerial());
+  if (at == items_.end() || *at != b) return;
+  items_.erase(at);
+  ++version_;
+}
+
 void World::RunStarts() {
   for (size_t i = 0; i < startQueue_.size(); ++i) {
     Behaviour* b = startQueue_[i].get();
@@ -136,6 +187,7 @@ void World::RunStarts() {
     b->startQueued_ = false;
     if (!b->live_ || b->started_) continue;
     b->started_ = true;
+    ListHandlers(*b, true);
     b->OnStart();
   }
   startQueue_.clear();
@@ -189,6 +241,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject* obj) {
     if (list[i].get() == obj) {
       auto out = std::move(list[i]);
       list.erase(list.begin() + static_cast<long>(i));
+      if (obj->parent_) obj->parent_->ChildrenChanged();
       return out;
     }
   }
@@ -205,15 +258,15 @@ void World::DestroyNow(GameObject* obj) {
 
 void World::FlushDestroyed() {
   while (!destroyQueue_.empty() || !destroyComponents_.empty()) {
-    auto comps = std::move(destroyComponents_);
-    destroyComponents_.clear();
-    for (auto& r : comps) {
+    // Swapped with kept vectors, so that a kill frame reuses their room.
+    flushComponents_.swap(destroyComponents_);
+    for (auto& r : flushComponents_) {
       Behaviour* b = r.get();
       if (!b || b->destroying_) continue;
       bool wasLive = b->live_;
       b->destroying_ = true;
       if (wasLive) {
-        b->live_ = false;
+        SetLive(*b, false);
         b->OnDisable();
       }
       StopSequencesOf(*b);
@@ -225,13 +278,15 @@ void World::FlushDestroyed() {
         if (list[i].get() == b) {
           componentGraveyard_.push_back(std::move(list[i]));
           list.erase(list.begin() + static_cast<long>(i));
+          if (b->owner_->parent_) b->owner_->parent_->ChildrenChanged();
           break;
         }
     }
-    auto objs = std::move(destroyQueue_);
-    destroyQueue_.clear();
-    for (auto& r : objs)
+    flushComponents_.clear();
+    flushObjects_.swap(destroyQueue_);
+    for (auto& r : flushObjects_)
       if (GameObject* o = r.get()) DestroyNow(o);
+    flushObjects_.clear();
   }
 }
 
@@ -397,7 +452,7 @@ void World::Tick(float realDeltaTime) {
   while (t.accumulator + kTimeEpsilon >= t.fixedDeltaTime && steps < t.maxFixedStepsPerFrame) {
     t.inFixedStep = true;
     t.fixedTime += t.fixedDeltaTime;
-    EachLive([](Behaviour& b) { b.OnFixedUpdate(); });
+    fixedUpdates_.Each(nextSerial_, [](Behaviour& b) { b.OnFixedUpdate(); });
     for (size_t si = 0; si < systemOrder_.size(); ++si) systemOrder_[si]->PhysicsStep(t.fixedDeltaTime);
     t.inFixedStep = false;
     RunStarts();
@@ -407,11 +462,11 @@ void World::Tick(float realDeltaTime) {
   if (steps == t.maxFixedStepsPerFrame) t.accumulator = std::min<double>(t.accumulator, t.fixedDeltaTime);
 
   RunStarts();
-  EachLive([](Behaviour& b) { b.OnUpdate(); });
+  updates_.Each(nextSerial_, [](Behaviour& b) { b.OnUpdate(); });
   RunInvokes();
   RunSequences(false);
   for (size_t si = 0; si < systemOrder_.size(); ++si) systemOrder_[si]->Animate();
-  EachLive([](Behaviour& b) { b.OnLateUpdate(); });
+  lateUpdates_.Each(nextSerial_, [](Behaviour& b) { b.OnLateUpdate(); });
   FlushDestroyed();
   RunSequences(true);
 
@@ -442,8 +497,17 @@ void World::Tick(float realDeltaTime) {
     componentGraveyard_.clear();
   }
   Compact();
-  sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](auto& r) { return !r->handle; }),
-                   sequences_.end());
+  // Finished sequences leave the list; their records are kept for the next starts.
+  size_t kept = 0;
+  for (size_t i = 0; i < sequences_.size(); ++i) {
+    if (!sequences_[i]->handle) {
+      spareRunning_.push_back(std::move(sequences_[i]));
+      continue;
+    }
+    if (kept != i) sequences_[kept] = std::move(sequences_[i]);
+    ++kept;
+  }
+  sequences_.resize(kept);
 }
 
 // ---------------- delayed calls ----------------
@@ -452,8 +516,8 @@ void World::ScheduleInvoke(Behaviour& owner, std::string_view method, float dela
   const MethodEntry* e = owner.Methods().Find(method);
   if (!e)
     throw std::logic_error(owner.TypeName() + " has no method '" + std::string(method) + "' callable by name");
-  invokes_.push_back(Invoke{&owner, std::string(method), e->fn, time_.time + std::max(0.f, delay),
-                            rate > 0 ? rate : -1.f, ++invokeOrder_});
+  invokes_.push_back(Invoke{&owner, e->name, e->fn, time_.time + std::max(0.f, delay), rate > 0 ? rate : -1.f,
+                            ++invokeOrder_});
 }
 
 void World::CancelInvokes(const Behaviour& owner, std::string_view method) {
@@ -473,7 +537,10 @@ bool World::HasInvoke(const Behaviour& owner, std::string_view method) const {
 void World::RunInvokes() {
   invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const Invoke& i) { return !i.owner; }),
                  invokes_.end());
+  // The kept scratch, taken for the pass (a call that runs a nested frame gets a fresh one).
   std::vector<std::pair<double, uint64_t>> due;
+  due.swap(dueScratch_);
+  due.clear();
   for (auto& i : invokes_)
     if (i.due <= time_.time + kTimeEpsilon) due.emplace_back(i.due, i.order);
   std::sort(due.begin(), due.end());
@@ -493,6 +560,7 @@ void World::RunInvokes() {
     }
     fn(*owner, Arg{});
   }
+  due.swap(dueScratch_);
 }
 
 // ---------------- timed sequences ----------------
@@ -506,7 +574,14 @@ SequenceHandle World::StartSequence(Behaviour& owner, Sequence&& seq) {
     h.destroy();
     return {};
   }
-  auto r = std::make_unique<Running>();
+  std::unique_ptr<Running> r;
+  if (spareRunning_.empty()) {
+    r = std::make_unique<Running>();
+  } else {
+    r = std::move(spareRunning_.back());
+    spareRunning_.pop_back();
+    *r = Running{};
+  }
   r->id = nextSequenceId_++;
   r->owner = &owner;
   r->object = &owner.gameObject();
@@ -633,15 +708,18 @@ void World::ForEachComponent(const std::function<void(Behaviour&)>& fn) const {
 
 void World::NotifyPause(bool paused) {
   for (size_t i = 0; i < registry_.size(); ++i)
-    if (Behaviour* b = registry_[i]; b && b->live_) b->OnApplicationPause(paused);
+    if (Behaviour* b = registry_[i]; b && b->live_ && b->Handles(kHandlesApplicationPause))
+      b->OnApplicationPause(paused);
 }
 void World::NotifyFocus(bool focused) {
   for (size_t i = 0; i < registry_.size(); ++i)
-    if (Behaviour* b = registry_[i]; b && b->live_) b->OnApplicationFocus(focused);
+    if (Behaviour* b = registry_[i]; b && b->live_ && b->Handles(kHandlesApplicationFocus))
+      b->OnApplicationFocus(focused);
 }
 void World::NotifyQuit() {
   for (size_t i = 0; i < registry_.size(); ++i)
-    if (Behaviour* b = registry_[i]; b && b->live_) b->OnApplicationQuit();
+    if (Behaviour* b = registry_[i]; b && b->live_ && b->Handles(kHandlesApplicationQuit))
+      b->OnApplicationQuit();
 }
 
 // ---------------- static facades ----------------

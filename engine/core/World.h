@@ -13,6 +13,7 @@
 //   8. objects destroyed this frame go
 //   9. end-of-frame waits; a requested scene load happens
 //  10. systems' FrameEnd (the store flush); systems' Render
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,6 +45,64 @@ class System {
   virtual void SceneLoaded(const std::string& name) {}
   /// Systems run in ascending order; ties in creation order.
   virtual int Order() const { return 0; }
+};
+
+/// Components in creation order: the live ones that override one handler kind. Changes while it is
+/// walked (a handler enabling, disabling, creating or destroying components) are allowed: the walk
+/// goes on after the component it called last.
+class HandlerList {
+ public:
+  void Insert(Behaviour* b);
+  void Erase(Behaviour* b);
+  bool empty() const { return items_.empty(); }
+  size_t size() const { return items_.size(); }
+  /// Calls f on each member created before serial `limit`, in creation order, as it is reached.
+  template <class F>
+  void Each(uint64_t limit, F&& f);
+
+ private:
+  std::vector<Behaviour*>::iterator Find(uint64_t serial);
+  std::vector<Behaviour*> items_;
+  uint64_t version_ = 0;
+};
+
+/// A class whose live components a world keeps a list of (see World::Live).
+class TrackedSet {
+ public:
+  virtual ~TrackedSet() = default;
+  /// The component became live (enabled on a shown object) or stopped being live.
+  virtual void Changed(Behaviour& b, bool live) = 0;
+  /// Rises with every change of the list.
+  uint64_t version() const { return version_; }
+
+ protected:
+  uint64_t version_ = 0;
+};
+
+/// The live components of class T (and of its subclasses), in creation order.
+template <class T>
+class LiveSet : public TrackedSet {
+ public:
+  /// Changes when a component of the list is enabled, disabled, created or destroyed: a caller that
+  /// runs handlers while it walks the list walks a copy.
+  const std::vector<T*>& items() const { return items_; }
+  void Changed(Behaviour& b, bool live) override {
+    T* t = b.As<T>();
+    if (!t) return;
+    uint64_t serial = b.creationSerial();
+    auto at = std::lower_bound(items_.begin(), items_.end(), serial,
+                               [](T* x, uint64_t s) { return x->creationSerial() < s; });
+    bool present = at != items_.end() && *at == t;
+    if (live == present) return;
+    if (live)
+      items_.insert(at, t);
+    else
+      items_.erase(at);
+    ++version_;
+  }
+
+ private:
+  std::vector<T*> items_;
 };
 
 /// A background scene load: progress rises to 0.9 and waits there until activation is allowed.
@@ -163,13 +222,23 @@ class World {
   /// For the component registry: visits every live component in creation order.
   void ForEachComponent(const std::function<void(Behaviour&)>& fn) const;
 
+  /// The live components of class T, kept up to date from the first call on (renderers, cameras,
+  /// canvases: what a system walks every frame without walking the tree).
+  template <class T>
+  const LiveSet<T>& Live() {
+    const size_t id = static_cast<size_t>(ComponentQueryId<T>());
+    if (id < trackedById_.size() && trackedById_[id])
+      return static_cast<const LiveSet<T>&>(*trackedById_[id]);
+    return static_cast<const LiveSet<T>&>(Track(id, std::make_unique<LiveSet<T>>()));
+  }
+
  private:
   friend class GameObject;
   friend class Behaviour;
   friend class Transform;
   struct Invoke {
     Ref<Behaviour> owner;
-    std::string method;
+    std::string_view method;  // the name in the owner's method table, which lives as long as the program
     MethodFn fn;
     double due;
     float rate;  // < 0: once
@@ -191,6 +260,10 @@ class World {
   void Born(GameObject* obj);  // queued during a build, created at once otherwise
   void Awaken(const std::vector<GameObject*>& objs);
   void UpdateLive(Behaviour& b);
+  /// Sets the component's live flag and keeps the handler lists and the tracked sets in step.
+  void SetLive(Behaviour& b, bool live);
+  void ListHandlers(Behaviour& b, bool add);
+  TrackedSet& Track(size_t id, std::unique_ptr<TrackedSet> set);
   void RunStarts();
   void RunInvokes();
   void RunSequences(bool endOfFrame);
@@ -203,30 +276,31 @@ class World {
   void ReplaceScene(const std::string& name);
   std::unique_ptr<GameObject> Detach(GameObject* obj);
   void Compact();
-  template <class F>
-  void EachLive(F&& f) {
-    size_t n = registry_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Behaviour* b = registry_[i];
-      if (b && b->live_ && b->started_) f(*b);
-    }
-  }
 
   TimeState time_;
   Random random_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Behaviour*> registry_;
   bool registryHoles_ = false;
+  uint64_t nextSerial_ = 1;
+  // The started live components whose class overrides each per-frame handler.
+  HandlerList fixedUpdates_, updates_, lateUpdates_;
+  std::vector<std::unique_ptr<TrackedSet>> tracked_;
+  std::vector<TrackedSet*> trackedById_;  // by the class's query id
   std::vector<Ref<Behaviour>> startQueue_;
   std::vector<Invoke> invokes_;
+  std::vector<std::pair<double, uint64_t>> dueScratch_;
   uint64_t invokeOrder_ = 0;
   std::vector<std::unique_ptr<Running>> sequences_;
+  std::vector<std::unique_ptr<Running>> spareRunning_;
   uint64_t nextSequenceId_ = 1;
   Running* current_ = nullptr;
   int building_ = 0;
   std::vector<GameObject*> buildQueue_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Behaviour>> destroyComponents_;
+  std::vector<Ref<GameObject>> flushObjects_;
+  std::vector<Ref<Behaviour>> flushComponents_;
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
   std::map<std::string, std::string, std::less<>> texts_;
   std::vector<std::pair<std::string, SceneBuilder>> scenes_;
@@ -240,5 +314,27 @@ class World {
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Behaviour>> componentGraveyard_;
 };
+
+template <class F>
+void HandlerList::Each(uint64_t limit, F&& f) {
+  uint64_t seen = version_;
+  size_t i = 0;
+  while (i < items_.size()) {
+    Behaviour* b = items_[i];
+    uint64_t serial = b->creationSerial();
+    if (serial >= limit) return;
+    f(*b);
+    if (version_ == seen) {
+      ++i;
+      continue;
+    }
+    // The list changed under the handler: go on after the component just called.
+    seen = version_;
+    i = static_cast<size_t>(
+        std::upper_bound(items_.begin(), items_.end(), serial,
+                         [](uint64_t s, Behaviour* x) { return s < x->creationSerial(); }) -
+        items_.begin());
+  }
+}
 
 }  // namespace engine

@@ -65,7 +65,7 @@ class Collider : public Behaviour {
   void OnDestroy() override;
 
  protected:
-  Collider() = default;
+  Collider() { chain_.reserve(16); }  // room for its ancestors, made with the object
   /// Computes the world shape from the object's transform and the collider's own parameters.
   virtual ColliderShape ComputeShape() const = 0;
   /// Tells the physics that a parameter of the shape changed.
@@ -92,6 +92,7 @@ class Collider : public Behaviour {
   uint64_t builtRelVersion_ = 0;
   Vec3 builtScale_;
   uint64_t ownSynced_ = 0;                // transform version the own body was placed at
+  uint64_t shapeSynced_ = 0;              // transform version its shapes were last checked at
   std::vector<const GameObject*> chain_;  // object and ancestors at the last attachment
   uint64_t attachGeneration_ = 0;
   int filterLayer_ = 0;

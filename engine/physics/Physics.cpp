@@ -165,7 +165,7 @@ class Physics::Listener : public b2ContactListener {
     Collider* a = ColliderOf(contact->GetFixtureA());
     Collider* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b || a->isTrigger_ || b->isTrigger_) return;
-    if (physics_.touching_[Key(a, b)]++ > 0) return;
+    if (physics_.Touching(Key(a, b))++ > 0) return;
     // The first touching pair of fixtures of these two colliders: a collision enter.
     b2WorldManifold wm;
     contact->GetWorldManifold(&wm);
@@ -188,8 +188,11 @@ class Physics::Listener : public b2ContactListener {
     Collider* a = ColliderOf(contact->GetFixtureA());
     Collider* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b) return;
-    auto it = physics_.touching_.find(Key(a, b));
-    if (it != physics_.touching_.end() && --it->second <= 0) physics_.touching_.erase(it);
+    auto& list = physics_.touching_;
+    auto key = Key(a, b);
+    auto it = std::lower_bound(list.begin(), list.end(), key,
+                               [](const auto& e, const auto& k) { return e.first < k; });
+    if (it != list.end() && it->first == key && --it->second <= 0) list.erase(it);
   }
 
  private:
@@ -424,6 +427,13 @@ void Physics::Detach(Collider& c) {
   if (rb && rb->body_) rb->ApplyMass();
 }
 
+int& Physics::Touching(std::pair<uint64_t, uint64_t> key) {
+  auto it = std::lower_bound(touching_.begin(), touching_.end(), key,
+                             [](const auto& e, const auto& k) { return e.first < k; });
+  if (it == touching_.end() || it->first != key) it = touching_.insert(it, {key, 0});
+  return it->second;
+}
+
 void Physics::RecordChain(Collider& c) {
   c.chain_.clear();
   for (const GameObject* o = &c.gameObject(); o; o = o->parent()) c.chain_.push_back(o);
@@ -519,12 +529,16 @@ void Physics::UpdateFilter(Collider& c) {
 // ---------------- synchronisation ----------------
 
 void Physics::Sync() {
-  // Switched-off bodies too: the shapes of their colliders are built on their pose.
+  // Switched-off bodies too: the shapes of their colliders are built on their pose. Bodies on
+  // hidden objects carry no live collider, and are placed again when their object is shown.
   for (Rigidbody2D* rb : bodies_)
-    if (rb->body_) SyncBody(*rb);
+    if (rb->body_ && rb->gameObject().activeInHierarchy()) SyncBody(*rb);
   refresh_.clear();
+  // Without a re-parenting anywhere, no collider's chain of ancestors can have changed.
+  const bool reparented = GameObject::reparentings() != syncedReparentings_;
+  syncedReparentings_ = GameObject::reparentings();
   for (Collider* c : live_) {
-    if (c->attachGeneration_ != attachGeneration_ || ChainChanged(*c)) {
+    if (c->attachGeneration_ != attachGeneration_ || (reparented && ChainChanged(*c))) {
       Rigidbody2D* rb = c->gameObject().GetComponentInParent<Rigidbody2D>();
       if (rb != c->attached_) {
         Detach(*c);
@@ -533,17 +547,21 @@ void Physics::Sync() {
       }
       RecordChain(*c);
       c->attachGeneration_ = attachGeneration_;
+      c->shapeSynced_ = ~0ull;  // a new chain's versions say nothing of the old one's
     }
-    if (c->ownBody_) {
-      const Transform& t = c->transform();
-      uint64_t v = t.version();
-      if (v != c->ownSynced_) {
-        Vec3 p = t.position();
-        c->ownBody_->SetTransform({p.x, p.y}, t.rotation() * Mathf::Deg2Rad);
-        c->ownSynced_ = v;
-      }
+    const Transform& t = c->transform();
+    const uint64_t v = t.version();
+    if (c->ownBody_ && v != c->ownSynced_) {
+      Vec3 p = t.position();
+      c->ownBody_->SetTransform({p.x, p.y}, t.rotation() * Mathf::Deg2Rad);
+      c->ownSynced_ = v;
     }
-    if (UpdateShapes(*c)) refresh_.push_back(c->body_);
+    // The version sums the changes of the object and its ancestors: while it stands still, neither
+    // the collider's place on its body nor its scale can have changed.
+    if (v != c->shapeSynced_ || c->builtParams_ != c->paramsVersion_) {
+      if (UpdateShapes(*c)) refresh_.push_back(c->body_);
+      c->shapeSynced_ = v;
+    }
     UpdateFilter(*c);
   }
   for (b2Body* b : refresh_) {
@@ -732,6 +750,12 @@ void Physics::Deliver(std::vector<Event>& events) {
   }
 }
 
+namespace {
+// By event kind: the handler it calls.
+constexpr uint32_t kHandlerOf[] = {kHandlesTriggerExit, kHandlesTriggerEnter, kHandlesTriggerStay,
+                                   kHandlesCollisionEnter};
+}  // namespace
+
 void Physics::DeliverSide(std::vector<Event>& events, size_t index, bool sideA) {
   for (int round = 0; round < 2; ++round) {
     // Round 0: the collider's own object; round 1: the object carrying its rigid body.
@@ -755,7 +779,7 @@ void Physics::DeliverSide(std::vector<Event>& events, size_t index, bool sideA) 
       // An object being hidden or destroyed hears nothing more, whatever its components' order.
       if (!obj->activeInHierarchy()) break;
       Behaviour* b = obj->components()[k].get();
-      if (!b->isActiveAndEnabled()) continue;
+      if (!b->isActiveAndEnabled() || !b->Handles(kHandlerOf[static_cast<int>(e.kind)])) continue;
       switch (e.kind) {
         case EventKind::Exit:
           b->OnTriggerExit(*other);

@@ -207,7 +207,9 @@ class Physics : public System {
     const bool* sideA;      // whether its side a is being told
   };
   std::vector<Pending> pending_;                           // event lists being delivered, innermost last
-  std::map<std::pair<uint64_t, uint64_t>, int> touching_;  // solid pairs: touching fixture pairs
+  // Solid pairs (collider serials, lower first), sorted: the number of their touching fixture pairs.
+  std::vector<std::pair<std::pair<uint64_t, uint64_t>, int>> touching_;
+  int& Touching(std::pair<uint64_t, uint64_t> key);
   std::vector<Event> collisions_;                          // collision enters found during the Box2D step
   std::vector<Rigidbody2D*> writeOrder_;
   std::vector<std::pair<int, size_t>> depths_;
@@ -222,6 +224,7 @@ class Physics : public System {
   uint64_t attachGeneration_ = 1;  // changes when a rigid body is created or destroyed
   uint64_t matrixGeneration_ = 1;
   uint64_t syncedFrame_ = ~0ull;
+  uint64_t syncedReparentings_ = ~0ull;
   bool structureChanged_ = true;
   bool stepping_ = false;
 };

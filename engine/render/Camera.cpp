@@ -6,15 +6,16 @@ namespace engine {
 
 Camera* Camera::main() {
   if (!World::HasCurrent()) return nullptr;
-  World& w = World::Current();
+  // The live cameras are a short list kept by the world; ties go to the first in tree order.
+  Camera* tagged = nullptr;
   Camera* any = nullptr;
-  for (auto& r : w.roots())
-    for (Camera* c : r->GetComponentsInChildren<Camera>(false)) {
-      if (!c->isActiveAndEnabled()) continue;
-      if (c->gameObject().CompareTag("MainCamera")) return c;
-      if (!any) any = c;
-    }
-  return any;
+  for (Camera* c : World::Current().Live<Camera>().items()) {
+    const GameObject& o = c->gameObject();
+    if (!any || GameObject::TreeOrderLess(o, any->gameObject())) any = c;
+    if (o.CompareTag("MainCamera") && (!tagged || GameObject::TreeOrderLess(o, tagged->gameObject())))
+      tagged = c;
+  }
+  return tagged ? tagged : any;
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {

@@ -10,11 +10,12 @@ void RenderSystem::Visibility() {
   if (!cam) return;
   Vec2 vmin, vmax;
   cam->ViewBounds(&vmin, &vmax);
-  std::vector<Renderer*> all;
-  for (auto& r : world_.roots())
-    for (Renderer* rend : r->GetComponentsInChildren<Renderer>(false))
-      if (rend->isActiveAndEnabled()) all.push_back(rend);
-  for (Renderer* rend : all) {
+  // A copy: the notices may show, hide, create or destroy renderers.
+  const std::vector<Renderer*>& live = world_.Live<Renderer>().items();
+  if (scratch_.capacity() < live.size()) scratch_.reserve(live.size() * 2);  // seldom, with room to spare
+  scratch_.assign(live.begin(), live.end());
+  for (Renderer* rend : scratch_) {
+    if (!rend->isActiveAndEnabled()) continue;  // hidden by an earlier notice: it was told then
     Vec2 bmin, bmax;
     rend->Bounds(&bmin, &bmax);
     bool seen = bmax.x >= vmin.x && bmin.x <= vmax.x && bmax.y >= vmin.y && bmin.y <= vmax.y;
@@ -24,7 +25,7 @@ void RenderSystem::Visibility() {
       Ref<GameObject> obj = &rend->gameObject();
       for (size_t i = 0; obj && i < obj->components().size(); ++i) {
         Behaviour* c = obj->components()[i].get();
-        if (c->isActiveAndEnabled()) c->OnBecameInvisible();
+        if (c->isActiveAndEnabled() && c->Handles(kHandlesBecameInvisible)) c->OnBecameInvisible();
       }
     }
   }

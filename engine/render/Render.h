@@ -2,10 +2,13 @@
 // The render system: once a frame (headless too) it works out which renderers the main camera
 // sees and sends OnBecameInvisible on the visible-to-invisible change; in the window it also draws.
 #include <functional>
+#include <vector>
 
 #include "engine/core/World.h"
 
 namespace engine {
+
+class Renderer;
 
 class RenderSystem : public System {
  public:
@@ -18,6 +21,7 @@ class RenderSystem : public System {
  private:
   void Visibility();
   World& world_;
+  std::vector<Renderer*> scratch_;
 };
 
 }  // namespace engine

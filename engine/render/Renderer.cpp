@@ -30,7 +30,8 @@ void Renderer::OnDisable() {
   if (visible_) {
     visible_ = false;
     for (auto& c : gameObject().components())
-      if (c.get() != this && c->isActiveAndEnabled()) c->OnBecameInvisible();
+      if (c.get() != this && c->isActiveAndEnabled() && c->Handles(kHandlesBecameInvisible))
+        c->OnBecameInvisible();
   }
 }
 

@@ -28,9 +28,35 @@ void Place(GameObject& child, Vec2 min, Vec2 size, bool resize) {
 
 }  // namespace
 
+bool LayoutGroup::Inputs::operator==(const Inputs& o) const {
+  return children == o.children && rects == o.rects && canvases == o.canvases && kind == o.kind &&
+         spacing == o.spacing && padding[0] == o.padding[0] && padding[1] == o.padding[1] &&
+         padding[2] == o.padding[2] && padding[3] == o.padding[3] && childAlignment == o.childAlignment &&
+         cellSize == o.cellSize && constraint == o.constraint && constraintCount == o.constraintCount;
+}
+
+LayoutGroup::Inputs LayoutGroup::CurrentInputs(uint64_t canvasesVersion) const {
+  Inputs in;
+  in.children = gameObject().childrenVersion();
+  in.rects = RectTransform::changes();
+  in.canvases = canvasesVersion;
+  in.kind = kind;
+  in.spacing = spacing;
+  in.padding[0] = paddingLeft;
+  in.padding[1] = paddingRight;
+  in.padding[2] = paddingTop;
+  in.padding[3] = paddingBottom;
+  in.childAlignment = childAlignment;
+  in.cellSize = cellSize;
+  in.constraint = constraint;
+  in.constraintCount = constraintCount;
+  return in;
+}
+
 void LayoutGroup::Rebuild() {
   GameObject& self = gameObject();
-  std::vector<GameObject*> shown;
+  std::vector<GameObject*>& shown = shown_;
+  shown.clear();
   for (auto& c : self.children())
     if (c->activeSelf()) shown.push_back(c.get());
   if (shown.empty()) return;

@@ -1,8 +1,11 @@
 #pragma once
 // Lays the shown children of its object out in child order: in a row, in a column, or in a grid of
 // equal cells. Hidden children take no place. Children keep their own sizes (a grid sizes them to
-// the cell). Runs once a frame, before drawing, while the component is enabled; a disabled layout
-// leaves the children where they are.
+// the cell). Runs at the end of a frame, before drawing, while the component is enabled and when
+// something it reads has changed; a disabled layout leaves the children where they are.
+#include <optional>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Text.h"
@@ -29,6 +32,26 @@ class LayoutGroup : public Behaviour {
 
   /// Places the children now.
   void Rebuild();
+
+ private:
+  friend class UI;
+  /// What a layout reads, to tell whether it must run again.
+  struct Inputs {
+    uint64_t children = 0;
+    uint64_t rects = 0;
+    uint64_t canvases = 0;
+    Kind kind = Kind::Vertical;
+    Vec2 spacing;
+    float padding[4] = {};
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    Vec2 cellSize;
+    Constraint constraint = Constraint::Flexible;
+    int constraintCount = 0;
+    bool operator==(const Inputs& o) const;
+  };
+  Inputs CurrentInputs(uint64_t canvasesVersion) const;
+  std::optional<Inputs> laidOut_;
+  std::vector<GameObject*> shown_;  // scratch of Rebuild
 };
 
 }  // namespace engine

@@ -59,8 +59,15 @@ void RectTransform::SetAnchoredPosition(Vec2 v) {
   transform().SetLocalPosition({ref.x + v.x, ref.y + v.y, p.z});
 }
 
+void RectTransform::SetSizeDelta(Vec2 s) {
+  if (sizeDelta_ == s) return;
+  sizeDelta_ = s;
+  ++changes_;
+}
+
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   Vec2 ap = anchoredPosition();
+  if (!(anchorMin_ == min && anchorMax_ == max)) ++changes_;
   anchorMin_ = min;
   anchorMax_ = max;
   SetAnchoredPosition(ap);
@@ -68,14 +75,15 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 
 void RectTransform::SetPivot(Vec2 p) {
   Vec2 ap = anchoredPosition();
+  if (!(pivot_ == p)) ++changes_;
   pivot_ = p;
   SetAnchoredPosition(ap);
 }
 
 void RectTransform::SetSize(Vec2 size) {
   Rect parent = ParentRectOf(gameObject());
-  sizeDelta_ = {size.x - parent.width * (anchorMax_.x - anchorMin_.x),
-                size.y - parent.height * (anchorMax_.y - anchorMin_.y)};
+  SetSizeDelta({size.x - parent.width * (anchorMax_.x - anchorMin_.x),
+                size.y - parent.height * (anchorMax_.y - anchorMin_.y)});
 }
 
 void RectTransform::GetWorldCorners(Vec3 out[4]) const {

@@ -38,7 +38,7 @@ class RectTransform : public Behaviour {
   void SetPivot(Vec2 p);
   /// Size minus the anchors' stretch (the size itself when both anchors are one point).
   Vec2 sizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(Vec2 s) { sizeDelta_ = s; }
+  void SetSizeDelta(Vec2 s);
   /// Sets the size delta so that the rectangle has this size with the current anchors.
   void SetSize(Vec2 size);
   /// The pivot's position relative to the anchors' reference point, in the parent's plane.
@@ -57,9 +57,12 @@ class RectTransform : public Behaviour {
   static Rect RectOf(const GameObject& obj);
   /// The rectangle children of `obj` are laid out in (zero-sized for an object that is not UI).
   static Rect ParentRectOf(const GameObject& obj);
+  /// Rises whenever any rectangle's size, anchors or pivot change (layouts depend on them).
+  static uint64_t changes() { return changes_; }
 
  private:
   Vec2 AnchorReference() const;
+  static inline uint64_t changes_ = 0;
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};

@@ -15,7 +15,7 @@ template <class H>
 std::vector<Ref<Behaviour>> HandlersOn(const GameObject& obj) {
   std::vector<Ref<Behaviour>> out;
   for (auto& c : obj.components())
-    if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) out.emplace_back(c.get());
+    if (c->isActiveAndEnabled() && c->template As<H>()) out.emplace_back(c.get());
   return out;
 }
 
@@ -33,7 +33,7 @@ template <class H, class F>
 void Execute(GameObject* obj, F&& f) {
   if (!obj) return;
   for (const Ref<Behaviour>& r : HandlersOn<H>(*obj))
-    if (Behaviour* b = r.get(); b && b->isActiveAndEnabled()) f(*dynamic_cast<H*>(b));
+    if (Behaviour* b = r.get(); b && b->isActiveAndEnabled()) f(*b->template As<H>());
 }
 
 std::string Escape(std::string_view s) {
@@ -56,29 +56,22 @@ bool ScaledToNothing(const GameObject& obj) {
   return s.x == 0 || s.y == 0;
 }
 
-// Root canvases that are on, in tree order, then stably by sorting order.
-void FindCanvases(GameObject& obj, std::vector<Canvas*>& out) {
-  if (!obj.activeInHierarchy()) return;
-  if (Canvas* c = obj.GetComponent<Canvas>()) {
-    if (c->isActiveAndEnabled()) out.push_back(c);
-    return;
-  }
-  for (auto& ch : obj.children()) FindCanvases(*ch, out);
+// Whether the layout runs where it is: under a root canvas that is on, with no switched-off canvas
+// between (a switched-off canvas hides its tree from the layout as from drawing).
+bool LaidOutWhereItIs(const GameObject& obj) {
+  bool canvas = false;
+  for (const GameObject* o = &obj; o; o = o->parent())
+    if (const Canvas* c = o->GetComponent<Canvas>()) {
+      if (!c->enabled()) return false;
+      canvas = true;
+    }
+  return canvas;
 }
 
-std::vector<Canvas*> Canvases(const World& world) {
-  std::vector<Canvas*> out;
-  for (auto& r : world.roots()) FindCanvases(*r, out);
-  std::stable_sort(out.begin(), out.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return out;
-}
-
-void LayoutTree(GameObject& obj) {
-  if (!obj.activeInHierarchy()) return;
-  if (auto* c = obj.GetComponent<Canvas>(); c && !c->enabled()) return;
-  if (auto* lg = obj.GetComponent<LayoutGroup>(); lg && lg->isActiveAndEnabled()) lg->Rebuild();
-  for (size_t i = 0; i < obj.children().size(); ++i) LayoutTree(*obj.children()[i]);
+int DepthOf(const GameObject& obj) {
+  int d = 0;
+  for (const GameObject* o = obj.parent(); o; o = o->parent()) ++d;
+  return d;
 }
 
 }  // namespace
@@ -165,17 +158,17 @@ void UI::Collect(GameObject& obj, const Canvas& canvas, bool clipped, Rect clip,
   bool ui = false, target = false, mask = false;
   for (auto& comp : obj.components()) {
     Behaviour* b = comp.get();
-    if (dynamic_cast<RectTransform*>(b)) ui = true;
+    if (b->As<RectTransform>()) ui = true;
     if (!b->isActiveAndEnabled()) continue;
-    if (auto* x = dynamic_cast<UIImage*>(b)) v.image = x, ui = true, target |= x->raycastTarget;
-    if (auto* x = dynamic_cast<Text*>(b)) v.text = x, ui = true, target |= x->raycastTarget;
-    if (auto* x = dynamic_cast<Selectable*>(b)) ui = true, target |= x->raycastTarget;
-    if (auto* x = dynamic_cast<Button*>(b)) v.button = x;
-    if (auto* x = dynamic_cast<Toggle*>(b)) v.toggle = x;
-    if (auto* x = dynamic_cast<Slider*>(b)) v.slider = x;
-    if (auto* x = dynamic_cast<InputField*>(b)) v.inputField = x;
-    if (auto* x = dynamic_cast<ScrollRect*>(b)) v.scrollRect = x, ui = true, target |= x->raycastTarget;
-    if (dynamic_cast<RectMask*>(b)) mask = true;
+    if (auto* x = b->As<UIImage>()) v.image = x, ui = true, target |= x->raycastTarget;
+    if (auto* x = b->As<Text>()) v.text = x, ui = true, target |= x->raycastTarget;
+    if (auto* x = b->As<Selectable>()) ui = true, target |= x->raycastTarget;
+    if (auto* x = b->As<Button>()) v.button = x;
+    if (auto* x = b->As<Toggle>()) v.toggle = x;
+    if (auto* x = b->As<Slider>()) v.slider = x;
+    if (auto* x = b->As<InputField>()) v.inputField = x;
+    if (auto* x = b->As<ScrollRect>()) v.scrollRect = x, ui = true, target |= x->raycastTarget;
+    if (b->As<RectMask>()) mask = true;
   }
   if (ui) {
     Rect r = RectTransform::RectOf(obj);
@@ -207,30 +200,101 @@ void UI::Collect(GameObject& obj, const Canvas& canvas, bool clipped, Rect clip,
   for (size_t i = 0; i < obj.children().size(); ++i) Collect(*obj.children()[i], canvas, clipped, clip, out);
 }
 
+const std::vector<Canvas*>& UI::RootCanvases() {
+  // Root canvases that are on, in tree order, then stably by sorting order.
+  canvases_.clear();
+  for (Canvas* c : world_.Live<Canvas>().items())
+    if (c->isRootCanvas()) canvases_.push_back(c);
+  std::sort(canvases_.begin(), canvases_.end(), [](Canvas* a, Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return GameObject::TreeOrderLess(a->gameObject(), b->gameObject());
+  });
+  return canvases_;
+}
+
 void UI::UpdateLayout() {
-  for (Canvas* c : Canvases(world_)) LayoutTree(c->gameObject());
+  // A layout runs again only when what it reads has changed since it last ran: its object's
+  // children (added, removed, reordered, shown, hidden, moved), any rectangle's size, anchors or
+  // pivot, the canvases that are on, or its own settings. Parents lay out before their children.
+  const std::vector<LayoutGroup*>& live = world_.Live<LayoutGroup>().items();
+  if (live.empty()) return;
+  layouts_.assign(live.begin(), live.end());
+  std::stable_sort(layouts_.begin(), layouts_.end(), [](LayoutGroup* a, LayoutGroup* b) {
+    return DepthOf(a->gameObject()) < DepthOf(b->gameObject());
+  });
+  uint64_t canvases = world_.Live<Canvas>().version();
+  for (LayoutGroup* lg : layouts_) {
+    if (!lg->isActiveAndEnabled()) continue;
+    LayoutGroup::Inputs now = lg->CurrentInputs(canvases);
+    if (lg->laidOut_ && *lg->laidOut_ == now) continue;
+    if (!LaidOutWhereItIs(lg->gameObject())) continue;
+    lg->laidOut_ = now;
+    lg->Rebuild();
+  }
 }
 
 std::vector<UIElementView> UI::Elements() {
   UpdateLayout();
   std::vector<UIElementView> out;
-  for (Canvas* c : Canvases(world_)) Collect(c->gameObject(), *c, false, {}, out);
+  for (Canvas* c : RootCanvases()) Collect(c->gameObject(), *c, false, {}, out);
   return out;
 }
 
-bool UI::HitsElement(const UIElementView& e, Vec2 screen) const {
-  if (!e.raycastTarget) return false;
-  if (e.clipped && !e.clip.Contains(screen)) return false;
-  Vec3 world = e.canvas->CanvasToWorld(ScreenToCanvas(screen));
-  Vec3 p = e.object->transform().InverseTransformPoint(world);
-  return RectTransform::RectOf(*e.object).Contains({p.x, p.y});
+GameObject* UI::Raycast(Vec2 screen) {
+  // The elements in drawing order, walked from the top down (canvases last to first, children
+  // last to first, then their parent): the first that takes the point is the topmost. Only masks
+  // need their screen bounds; the rest is a point test in the element's own plane.
+  UpdateLayout();
+  const std::vector<Canvas*>& canvases = RootCanvases();
+  for (size_t i = canvases.size(); i-- > 0;)
+    if (GameObject* hit = RaycastIn(canvases[i]->gameObject(), *canvases[i], false, {}, screen)) return hit;
+  return nullptr;
 }
 
-GameObject* UI::Raycast(Vec2 screen) {
-  std::vector<UIElementView> elements = Elements();
-  for (size_t i = elements.size(); i-- > 0;)
-    if (HitsElement(elements[i], screen)) return elements[i].object;
-  return nullptr;
+GameObject* UI::RaycastIn(GameObject& obj, const Canvas& canvas, bool clipped, Rect clip, Vec2 screen) {
+  if (!obj.activeInHierarchy()) return nullptr;
+  if (auto* c = obj.GetComponent<Canvas>(); c && !c->enabled()) return nullptr;
+  bool ui = false, target = false, mask = false;
+  for (auto& comp : obj.components()) {
+    Behaviour* b = comp.get();
+    if (b->As<RectTransform>()) ui = true;
+    if (!b->isActiveAndEnabled()) continue;
+    if (auto* x = b->As<UIImage>()) ui = true, target |= x->raycastTarget;
+    if (auto* x = b->As<Text>()) ui = true, target |= x->raycastTarget;
+    if (auto* x = b->As<Selectable>()) ui = true, target |= x->raycastTarget;
+    if (auto* x = b->As<ScrollRect>()) ui = true, target |= x->raycastTarget;
+    if (b->As<RectMask>()) mask = true;
+  }
+  bool childClipped = clipped;
+  Rect childClip = clip;
+  Rect r;
+  if (ui) {
+    r = RectTransform::RectOf(obj);
+    if (mask) {
+      Rect bounds = ScreenBounds(obj, canvas, r);
+      childClip = clipped ? Rect::Intersect(clip, bounds) : bounds;
+      childClipped = true;
+    }
+  }
+  for (size_t i = obj.children().size(); i-- > 0;)
+    if (GameObject* hit = RaycastIn(*obj.children()[i], canvas, childClipped, childClip, screen)) return hit;
+  if (!ui || !target || r.width <= 0 || r.height <= 0 || ScaledToNothing(obj)) return nullptr;
+  if (clipped && !clip.Contains(screen)) return nullptr;
+  Vec3 p = obj.transform().InverseTransformPoint(canvas.CanvasToWorld(ScreenToCanvas(screen)));
+  return r.Contains({p.x, p.y}) ? &obj : nullptr;
+}
+
+Rect UI::ScreenBounds(const GameObject& obj, const Canvas& canvas, const Rect& r) const {
+  const Transform& t = obj.transform();
+  Vec3 local[4] = {
+      {r.x, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x + r.width, r.y, 0}};
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (const Vec3& l : local) {
+    Vec2 c = CanvasToScreen(canvas.WorldToCanvas(t.TransformPoint(l)));
+    x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // ---------------- routing ----------------
@@ -403,8 +467,7 @@ PressResult UI::Check(World& world, std::string_view name, GameObject** out, boo
                   quoted + " is on the canvas '" + o->name + "', which is switched off");
   bool any = false, live = false;
   for (auto& c : obj->components()) {
-    bool takes = dynamic_cast<PointerClickHandler*>(c.get()) ||
-                 (!wantClick && dynamic_cast<PointerDownHandler*>(c.get()));
+    bool takes = c->As<PointerClickHandler>() || (!wantClick && c->As<PointerDownHandler>());
     if (!takes) continue;
     any = true;
     live |= c->isActiveAndEnabled();

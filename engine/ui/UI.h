@@ -1,7 +1,8 @@
 #pragma once
 // The UI system of a world: maps the 1280 x 720 design canvas onto the window, routes pointer
 // presses, drags and releases to the topmost element that takes them, keeps the focused input
-// field, runs the layout groups once a frame, and lists what to draw.
+// field, runs the layout groups at the end of a frame when what they read has changed, and lists
+// what to draw.
 //
 // Screen points are window pixels, origin at the upper-left corner, y down. In headless runs the
 // window is the design size, so screen points are design pixels.
@@ -140,7 +141,8 @@ class UI : public System {
   void DropFocus() { focused_.reset(); }
 
   // --- layout and drawing ---
-  /// Runs every enabled layout group of the shown UI, parents before children.
+  /// Runs the enabled layout groups of the shown UI whose inputs changed since they last ran,
+  /// parents before children.
   void UpdateLayout();
   /// Every shown UI object in drawing order (bottom first). Runs the layout first.
   std::vector<UIElementView> Elements();
@@ -184,7 +186,12 @@ class UI : public System {
   };
   void Collect(GameObject& obj, const Canvas& canvas, bool clipped, Rect clip,
                std::vector<UIElementView>& out);
-  bool HitsElement(const UIElementView& e, Vec2 screen) const;
+  /// The topmost element under the point within `obj`'s tree (see Raycast).
+  GameObject* RaycastIn(GameObject& obj, const Canvas& canvas, bool clipped, Rect clip, Vec2 screen);
+  /// The axis-aligned screen bounds of the object's rectangle `r`.
+  Rect ScreenBounds(const GameObject& obj, const Canvas& canvas, const Rect& r) const;
+  /// The root canvases that are on, in drawing order (a kept vector, refilled by each call).
+  const std::vector<Canvas*>& RootCanvases();
   PressResult Check(World& world, std::string_view name, GameObject** out, bool wantClick);
 
   World& world_;
@@ -196,6 +203,8 @@ class UI : public System {
   Ref<InputField> focused_;
   std::map<std::string, Held, std::less<>> held_;
   int nextTestPointer_ = 1000;
+  std::vector<Canvas*> canvases_;
+  std::vector<LayoutGroup*> layouts_;
 };
 
 /// Converts a screen point into the plane of a rectangle (relative to its pivot, in its own units).

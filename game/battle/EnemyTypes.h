@@ -7,5 +7,11 @@
 #include "game/enemies/map1/EnemyA4.h"
 #include "game/enemies/map1/EnemyA5.h"
 #include "game/enemies/map1/EnemyA6.h"
+#include "game/enemies/map3/Enemy_e1.h"
+#include "game/enemies/map3/Enemy_e11.h"
+#include "game/enemies/map3/Enemy_e2.h"
+#include "game/enemies/map3/Enemy_e3.h"
+#include "game/enemies/map3/Enemy_e4.h"
+#include "game/enemies/map3/Enemy_e5.h"
 
 #include "game/battle/standins/StandInEnemies.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/data/DataJson.h"
+#include "game/data/DataReader.h"
 
 namespace game {
 
@@ -25,14 +26,8 @@ std::string AssetText(const Asset& asset) {
 /// Reads one asset from JSON text; throws DataError naming `fileName` and the field.
 template <class Asset>
 void ReadAssetText(const std::string& text, const std::string& fileName, Asset& asset) {
-  nlohmann::json json;
   try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw DataError(fileName + ": " + e.what());
-  }
-  try {
-    FromJson(json, asset, "");
+    DataReader(text).ReadDocument(asset);
   } catch (const DataError& e) {
     throw DataError(fileName + ": " + e.what());
   }

@@ -1,7 +1,7 @@
 #pragma once
-// Data records to and from JSON. Files keep the declaration order of the fields; floats are
-// written in their shortest form that reads back to the same 32-bit value, so a record survives a
-// write and a read unchanged.
+// Data records to JSON (DataReader.h reads them back). Files keep the declaration order of the
+// fields; floats are written in their shortest form that reads back to the same 32-bit value, so a
+// record survives a write and a read unchanged.
 
 #include <cmath>
 #include <limits>
@@ -51,82 +51,9 @@ OrderedJson ToJson(const T& record) {
 /// ends, a final line feed.
 std::string DumpData(const OrderedJson& value);
 
-// ---- Reading ---------------------------------------------------------------------------------
+// ---- Reading (see DataReader.h) ---------------------------------------------------------------
 
+/// Throws DataError "PATH: what" ("(top): what" for the whole value).
 [[noreturn]] void ThrowAt(const std::string& path, const std::string& what);
-
-inline void FromJson(const nlohmann::json& j, int& out, const std::string& path) {
-  if (j.is_number_integer()) {
-    auto v = j.get<long long>();
-    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-      out = static_cast<int>(v);
-      return;
-    }
-  }
-  ThrowAt(path, "expected a 32-bit whole number, found " + j.dump());
-}
-
-inline void FromJson(const nlohmann::json& j, float& out, const std::string& path) {
-  if (j.is_number()) {
-    double v = j.get<double>();
-    // Below the midpoint between the largest float and the next power of two it rounds to a float.
-    constexpr double kFloatLimit = 3.4028235677973366e38;
-    if (std::isfinite(v) && std::fabs(v) < kFloatLimit) {
-      out = static_cast<float>(v);
-      return;
-    }
-  }
-  ThrowAt(path, "expected a number, found " + j.dump());
-}
-
-inline void FromJson(const nlohmann::json& j, bool& out, const std::string& path) {
-  if (!j.is_boolean()) ThrowAt(path, "expected true or false, found " + j.dump());
-  out = j.get<bool>();
-}
-
-inline void FromJson(const nlohmann::json& j, std::string& out, const std::string& path) {
-  if (!j.is_string()) ThrowAt(path, "expected a text, found " + j.dump());
-  out = j.get<std::string>();
-}
-
-template <Described T>
-void FromJson(const nlohmann::json& j, T& out, const std::string& path);
-
-template <class T>
-void FromJson(const nlohmann::json& j, std::vector<T>& out, const std::string& path) {
-  if (!j.is_array()) ThrowAt(path, std::string("expected a list, found ") + j.type_name());
-  out.clear();
-  out.resize(j.size());
-  for (size_t i = 0; i < j.size(); ++i) FromJson(j[i], out[i], path + "[" + std::to_string(i) + "]");
-}
-
-/// Every field must be present and nothing else may be: a misspelt name in a hand-edited file is
-/// an error, not a silent zero.
-template <Described T>
-void FromJson(const nlohmann::json& j, T& out, const std::string& path) {
-  if (!j.is_object()) ThrowAt(path, std::string("expected an object, found ") + j.type_name());
-  size_t known = 0;
-  std::apply(
-      [&](const auto&... field) {
-        (
-            [&] {
-              std::string at = path.empty() ? field.name : path + "." + field.name;
-              auto it = j.find(field.name);
-              if (it == j.end()) ThrowAt(at, "missing");
-              FromJson(*it, out.*(field.member), at);
-              ++known;
-            }(),
-            ...);
-      },
-      Describe<T>::fields);
-  if (known != j.size()) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      bool found = false;
-      std::apply([&](const auto&... field) { ((found = found || it.key() == field.name), ...); },
-                 Describe<T>::fields);
-      if (!found) ThrowAt(path.empty() ? it.key() : path + "." + it.key(), "unknown field");
-    }
-  }
-}
 
 }  // namespace game

@@ -7,12 +7,16 @@
 namespace game {
 
 std::string ReadWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) throw DataError("cannot open " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw DataError("cannot read " + file.string());
-  return text.str();
+  // One read of the whole size, no stream copies in between.
+  std::streamoff size = in.tellg();
+  if (size < 0) throw DataError("cannot read " + file.string());
+  std::string text(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  in.read(text.data(), size);
+  if (in.gcount() != size || in.bad()) throw DataError("cannot read " + file.string());
+  return text;
 }
 
 void WriteFileReplacing(const std::filesystem::path& file, const std::string& text) {

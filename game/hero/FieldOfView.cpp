@@ -14,7 +14,8 @@ void FieldOfView::FindVisibalTarget() {
   visibelTarget.clear();
   static const int enemyLayer = engine::Physics::NameToLayer("Enemy");
   engine::Vec3 p = transform().position();
-  for (engine::Collider* c : engine::Physics::OverlapCircleAll({p.x, p.y}, viewRadius, targetMask)) {
+  engine::Physics::OverlapCircleAll({p.x, p.y}, viewRadius, targetMask, inReach_);
+  for (engine::Collider* c : inReach_) {
     if (c->gameObject().layer != enemyLayer) continue;
     auto* hurtBox = c->gameObject().GetComponent<ReciveAttack>();
     if (!hurtBox || !hurtBox->heathEnemy) continue;

@@ -24,6 +24,9 @@ class FieldOfView : public engine::Behaviour {
   /// Scans at every fixed step, on the positions the previous physics step left (the list therefore
   /// always holds the result of the last physics step, and stands still at time scale 0).
   void OnFixedUpdate() override { FindVisibalTarget(); }
+
+ private:
+  std::vector<engine::Collider*> inReach_;  // scratch of the scan, kept so that it stays allocated
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 // reach both: the relay takes the events it forwards, this component lists only the events that
 // call it directly (Set_Finish, Delay_F, Delay_Normal_Finish, Finish_Enemy_Attack,
 // Count_End_KetLieu, SetTimeCheckUp, CheckDirBody, SetTimeChecAttaclkUp).
+#include <array>
 #include <string>
 #include <vector>
 
@@ -331,9 +332,13 @@ class Player : public engine::Behaviour {
                  ENGINE_METHOD(Enb_Hammer_Hold_2), ENGINE_METHOD(End_Skill), ENGINE_METHOD(End_Skill_2))
 
  private:
-  /// The hit boxes of a setter, in box order.
-  std::vector<ObjRef*> Boxes(int setter);
-  void SwitchBox(std::vector<ObjRef*> boxes, int n);
+  /// The hit boxes of a setter, in box order (a fixed list: clip events switch boxes every swing).
+  struct BoxSet {
+    std::array<ObjRef*, 7> boxes{};
+    int count = 0;
+  };
+  BoxSet Boxes(int setter);
+  void SwitchBox(const BoxSet& set, int n);
   void SetVelocity(engine::Vec2 v);
   engine::Vec2 Velocity() const;
   void SetAnimBool(const char* name, bool v);

@@ -2,6 +2,7 @@
 // grab by an enemy, the finisher and the slow-motion routine.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/core/Time.h"
 #include "game/battle/GameController.h"
@@ -197,27 +198,32 @@ void Player::SetTimeChecAttaclkUp() {
 
 // ---------------- hit boxes ----------------
 
-std::vector<Player::ObjRef*> Player::Boxes(int setter) {
+Player::BoxSet Player::Boxes(int setter) {
+  auto set = [](std::initializer_list<ObjRef*> boxes) {
+    BoxSet s;
+    for (ObjRef* b : boxes) s.boxes[static_cast<size_t>(s.count++)] = b;
+    return s;
+  };
   switch (setter) {
     case 0:
-      return {&objBox1, &objBox2, &objBox3, &objBox4, &objBox5, &objBox6, &objBox7};
+      return set({&objBox1, &objBox2, &objBox3, &objBox4, &objBox5, &objBox6, &objBox7});
     case 1:
-      return {&objSwordBox1, &objSwordBox2, &objSwordBox3, &objSwordBox4, &objSwordBox5};
+      return set({&objSwordBox1, &objSwordBox2, &objSwordBox3, &objSwordBox4, &objSwordBox5});
     case 2:
-      return {&objChuy1, &objChuy2, &objChuy3, &objChuy4};
+      return set({&objChuy1, &objChuy2, &objChuy3, &objChuy4});
     case 3:
-      return {&objGay1, &objGay2, &objGay3, &objGay4, &objGay5, &objGay6, &objGay7};
+      return set({&objGay1, &objGay2, &objGay3, &objGay4, &objGay5, &objGay6, &objGay7});
     case 4:
-      return {&objHammer1, &objHammer2, &objHammer3, &objHammer4};
+      return set({&objHammer1, &objHammer2, &objHammer3, &objHammer4});
     default:
-      return {&objFlyPunch, &objFlyKiem, &objFlyChuy, &objFlyGay, &objFlyHammer};
+      return set({&objFlyPunch, &objFlyKiem, &objFlyChuy, &objFlyGay, &objFlyHammer});
   }
 }
 
-void Player::SwitchBox(std::vector<ObjRef*> boxes, int n) {
-  int count = static_cast<int>(boxes.size());
+void Player::SwitchBox(const BoxSet& set, int n) {
+  int count = set.count;
   if (n == 0 || n > count || n < -count) return;
-  ObjRef& box = *boxes[std::abs(n) - 1];
+  ObjRef& box = *set.boxes[static_cast<size_t>(std::abs(n) - 1)];
   if (box) box->SetActive(n > 0);
 }
 
@@ -284,6 +290,9 @@ void Player::DisAnimHulk() { SetAnimBool("Fall", false); }
 
 void Player::DisHulk() {
   isJump02 = false;
+  // A knock-down that cut a jump attack's landing short also ends its landing hold, whose own
+  // event will not come: else the hero could never move or strike on the ground again.
+  checkJumpAtk2 = false;
   ActionRelease();
 }
 

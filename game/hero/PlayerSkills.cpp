@@ -325,6 +325,9 @@ void Player::End_Skill() {
   Lock_Rigibody(0);
   isSkilling = false;
   SetAnimInt("Skill", 0);
+  // A swing the end cuts (the second sword skill lets the hero fight) takes its hit boxes with it:
+  // their own switch-off event will not come, and a box left on would touch an enemy for good.
+  DisObjAttack();
   // The action release, with the body stopped just before control is given back.
   ActionRelease(true);
 }

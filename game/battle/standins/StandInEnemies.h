@@ -53,16 +53,6 @@ class EnemyC10 : public StandInEnemyOf<&ManagerCanvas::dC10> {
   void OnCreate() override { Instance = this; }
 };
 
-class Enemy_e1 : public StandInEnemyOf<&ManagerCanvas::dE1> {};
-
-class Enemy_e2 : public StandInEnemyE<&ManagerCanvas::dE2> {};
-
-class Enemy_e3 : public StandInEnemyE<&ManagerCanvas::dE3> {};
-
-class Enemy_e4 : public StandInEnemyE<&ManagerCanvas::dE4> {};
-
-class Enemy_e5 : public StandInEnemyE<&ManagerCanvas::dE5> {};
-
 class Enemy_e6 : public StandInEnemyE<&ManagerCanvas::dE6> {};
 
 class Enemy_e7 : public StandInEnemyE<&ManagerCanvas::dE7> {};

@@ -1,4 +1,5 @@
 // Rectangles (anchors, pivot, size) and the layout groups.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,67 @@ TEST_F(Layout, RowsAlignTheirBlockAndGridsFillRowByRow) {
   g->constraintCount = 2;
   g->Rebuild();
   EXPECT_EQ(LocalXY(cells[2]), (Vec2{-165 + 50, 200 - 90 - 40}));
+}
+
+TEST(LayoutRuns, AgainWheneverSomethingItReadsChanged) {
+  // Each change is made after the layout has settled; the next frame must lay the rows out as a
+  // fresh layout would.
+  struct Case {
+    const char* name;
+    std::function<void(uitest::UiScene&, LayoutGroup*, std::vector<GameObject*>&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"a row hidden",
+       [](uitest::UiScene&, LayoutGroup*, std::vector<GameObject*>& rows) { rows[0]->SetActive(false); }},
+      {"a row added",
+       [](uitest::UiScene& s, LayoutGroup* g, std::vector<GameObject*>& rows) {
+         rows.push_back(s.Box("e", 0, 0, 300, 50, &g->gameObject()));
+       }},
+      {"a row moved by hand",
+       [](uitest::UiScene&, LayoutGroup*, std::vector<GameObject*>& rows) {
+         rows[1]->transform().SetLocalPosition({40, 0, 0});
+       }},
+      {"a row reordered", [](uitest::UiScene&, LayoutGroup*,
+                             std::vector<GameObject*>& rows) { rows[2]->transform().SetAsFirstSibling(); }},
+      {"a row resized",
+       [](uitest::UiScene&, LayoutGroup*, std::vector<GameObject*>& rows) {
+         rows[0]->GetComponent<RectTransform>()->SetSizeDelta({300, 80});
+       }},
+      {"the list resized",
+       [](uitest::UiScene&, LayoutGroup* g, std::vector<GameObject*>&) {
+         g->GetComponent<RectTransform>()->SetSizeDelta({300, 500});
+       }},
+      {"the spacing set",
+       [](uitest::UiScene&, LayoutGroup* g, std::vector<GameObject*>&) {
+         g->spacing = {0, 25};
+       }},
+      {"the canvas off and on with a move between",
+       [](uitest::UiScene& s, LayoutGroup*, std::vector<GameObject*>& rows) {
+         s.canvasComponent->SetEnabled(false);
+         s.world.Tick(1.f / 60);
+         rows[1]->transform().SetLocalPosition({0, 999, 0});
+         s.world.Tick(1.f / 60);
+         s.canvasComponent->SetEnabled(true);
+       }},
+  };
+  for (const Case& c : cases) {
+    uitest::UiScene s;
+    GameObject* list = s.Box("List", 640, 360, 300, 400);
+    auto* group = list->AddComponent<LayoutGroup>(LayoutGroup::Kind::Vertical);
+    group->spacing = {0, 10};
+    std::vector<GameObject*> rows;
+    for (const char* n : {"a", "b", "c", "d"}) rows.push_back(s.Box(n, 0, 0, 300, 50, list));
+    s.world.Tick(1.f / 60);
+    s.world.Tick(1.f / 60);
+    c.change(s, group, rows);
+    s.world.Tick(1.f / 60);
+    std::vector<Vec2> got;
+    for (auto& ch : list->children()) got.push_back(LocalXY(ch.get()));
+    group->Rebuild();
+    std::vector<Vec2> fresh;
+    for (auto& ch : list->children()) fresh.push_back(LocalXY(ch.get()));
+    EXPECT_EQ(got, fresh) << c.name;
+  }
 }
 
 }  // namespace

@@ -252,4 +252,52 @@ TEST_F(Routing, AMaskHidesWhatLiesOutsideItFromThePointer) {
   EXPECT_TRUE(it->clipped);
 }
 
+// The point lies inside the quadrilateral of the element's four screen corners.
+bool InsideCorners(const UIElementView& e, Vec2 p) {
+  bool inside = false;
+  for (int i = 0, j = 3; i < 4; j = i++) {
+    const Vec2 a = e.corners[i], b = e.corners[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
+TEST_F(Routing, TheHitIsTheTopmostTargetOfTheDrawingListEverywhere) {
+  // Two canvases (the later-made one drawn below), overlaps, a mask with a child reaching out of it,
+  // a turned element, a hidden one, a text that takes no pointer and one scaled to nothing.
+  GameObject* over = world.CreateObject("Over");
+  over->AddComponent<Canvas>()->sortingOrder = 2;
+  Panel("wide", 640, 360, 900, 500);
+  GameObject* masked = Box("masked", 400, 300, 300, 200);
+  masked->AddComponent<UIImage>();
+  masked->AddComponent<RectMask>();
+  Panel("reaching", 420, 420, 200, 300, masked);
+  Panel("turned", 800, 400, 300, 80)->transform().SetLocalRotation(30);
+  Panel("hidden", 640, 360, 200, 200)->gameObject().SetActive(false);
+  Box("label", 700, 250, 400, 100)->AddComponent<Text>()->raycastTarget = false;
+  Panel("flat", 300, 500, 200, 200)->transform().SetLocalScale({0, 1, 1});
+  GameObject* top = world.CreateObject("top", over);
+  top->AddComponent<RectTransform>()->SetSizeDelta({200, 150});
+  top->AddComponent<UIImage>();
+  top->transform().SetPosition(over->GetComponent<Canvas>()->CanvasToWorld({900, 720 - 500}));
+  world.Tick(1.f / 60);
+  std::vector<UIElementView> drawn = ui.Elements();
+  int hits = 0;
+  for (float y = 3.37f; y < 720; y += 23) {
+    for (float x = 5.71f; x < 1280; x += 29) {
+      Vec2 p{x, y};
+      GameObject* expected = nullptr;
+      for (size_t i = drawn.size(); i-- > 0;) {
+        const UIElementView& e = drawn[i];
+        if (!e.raycastTarget || (e.clipped && !e.clip.Contains(p)) || !InsideCorners(e, p)) continue;
+        expected = e.object;
+        break;
+      }
+      hits += expected != nullptr;
+      ASSERT_EQ(ui.Raycast(p), expected) << "at " << x << ", " << y;
+    }
+  }
+  EXPECT_GT(hits, 100);
+}
+
 }  // namespace

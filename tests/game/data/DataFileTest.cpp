@@ -106,5 +106,84 @@ TEST(DataFiles, NestedErrorsNameThePath) {
   }
 }
 
+TEST(DataFiles, TheReaderTakesWhatJsonAllowsAndTheRecordSays) {
+  // DManager: level (whole number), timeMoveHit and speedMoveHit (floats).
+  auto manager = [](const std::string& level, const std::string& time) {
+    return "{\"level\": " + level + ", \"timeMoveHit\": " + time + ", \"speedMoveHit\": 3}";
+  };
+  struct Case {
+    std::string text;
+    const char* error;  // nullptr: it reads
+    int level = 0;
+    float time = 0;
+  };
+  const Case cases[] = {
+      {manager("-2147483648", "0.25"), nullptr, -2147483647 - 1, 0.25f},
+      {manager("-0", "2.5e-1"), nullptr, 0, 0.25f},
+      {manager("7", "1e-400"), nullptr, 7, 0.f},  // below a double: zero
+      {manager("7", "12"), nullptr, 7, 12.f},
+      {" \r\n\t" + manager("7", "1E1") + "\n", nullptr, 7, 10.f},
+      {manager("2147483648", "0"), "level: expected a 32-bit whole number, found 2147483648"},
+      {manager("1.0", "0"), "level: expected a 32-bit whole number"},
+      {manager("1e2", "0"), "level: expected a 32-bit whole number"},
+      {manager("\"1\"", "0"), "level: expected a 32-bit whole number, found \"1\""},
+      {manager("true", "0"), "level: expected a 32-bit whole number, found true"},
+      {manager("7", "null"), "timeMoveHit: expected a number, found null"},
+      {manager("7", "-1e39"), "timeMoveHit: expected a number"},
+      {manager("01", "0"), "syntax error"},
+      {manager("7", "1."), "syntax error"},
+      {manager("7", "0") + " {}", "syntax error"},
+      {"{\"level\": 1, \"level\": 2, \"timeMoveHit\": 0, \"speedMoveHit\": 3}", "level: given twice"},
+      {"{\"level\": 1, \"timeMoveHit\": 0, \"speedMoveHit\": 3,}", "syntax error"},
+      {"[1]", "(top): expected an object, found array"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    DManager m;
+    try {
+      ReadAssetText(c.text, "DManager.json", m);
+      EXPECT_EQ(c.error, nullptr) << "read";
+      EXPECT_EQ(m.level, c.level);
+      EXPECT_EQ(m.timeMoveHit, c.time);
+    } catch (const DataError& e) {
+      ASSERT_NE(c.error, nullptr) << e.what();
+      EXPECT_NE(std::string(e.what()).find(std::string("DManager.json: ") + c.error), std::string::npos)
+          << e.what();
+    }
+  }
+}
+
+TEST(DataFiles, TextsDecodeTheirEscapesAndMustBeUtf8) {
+  struct Case {
+    std::string json;   // the text of firstName_Txt as written in the file
+    const char* value;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {R"("a\"b\\c\/d\n\t")", "a\"b\\c/d\n\t"},
+      {R"("\u00e9t\u00C9")", "\xC3\xA9t\xC3\x89"},
+      {R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},
+      {"\"Chia s\xE1\xBA\xBB\"", "Chia s\xE1\xBA\xBB"},
+      {R"("\ud83d")", nullptr},
+      {R"("\x")", nullptr},
+      {"\"tab\there\"", nullptr},
+      {"\"\xC3\x28\"", nullptr},
+      {"\"\xED\xA0\x80\"", nullptr},  // an encoded surrogate
+      {"\"open", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    DName name;
+    std::string text =
+        "{\"FirstName\": [], \"LastName\": [], \"firstName_Txt\": " + c.json + ", \"lastName_Txt\": \"\"}";
+    try {
+      ReadAssetText(text, "DName.json", name);
+      ASSERT_NE(c.value, nullptr) << "read a bad text";
+      EXPECT_EQ(name.firstName_Txt, c.value);
+    } catch (const DataError& e) {
+      EXPECT_EQ(c.value, nullptr) << e.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -370,6 +370,15 @@ TEST_F(SkillTest, AnAttackHeldThroughASkillResumesTheCombo) {
   hero->AttackPlayerUp();
 }
 
+TEST_F(SkillTest, ASwingTheSkillsEndCutsLeavesNoHitBoxOn) {
+  Ready(2);
+  hero->Call_Skill(2, 2);
+  ASSERT_TRUE(RunUntil([&] { return hero->obj_Sword_Skill_2->activeSelf(); }, 1));
+  hero->objSwordBox5->SetActive(true);  // a swing of the free phase, between its switch-on and -off
+  ASSERT_TRUE(RunUntil([&] { return !hero->isSkilling; }, 6));
+  EXPECT_FALSE(hero->objSwordBox5->activeSelf());
+}
+
 TEST_F(SkillTest, TheSecondMaceSkillEndsWithItsEffect) {
   Ready(3);
   // Its effect going for any reason ends the skill state, so the hero never stays immune.
