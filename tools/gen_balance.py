@@ -145,8 +145,8 @@ def attack_delay(base, r):
 
 # Per type: hits to kill it, hits it needs to fell the hero, speed, attack delay, stagger delay.
 BASIC = {
-    "A1": (6, 20, 2.2, 1.6, 0.5), "A2": (8, 16, 3.0, 2.0, 0.5), "A3": (8, 22, 2.4, 1.4, 0.45),
-    "A4": (7, 18, 2.6, 1.8, 0.5),
+    "A1": (6, 20, 2.2, 1.6, 0.5), "A2": (7, 24, 3.0, 2.0, 0.5), "A3": (6, 28, 2.4, 1.4, 0.45),
+    "A4": (6, 36, 2.6, 1.8, 0.5),
     "C1": (6, 20, 2.4, 1.6, 0.5), "C2": (7, 18, 2.5, 1.7, 0.5), "C3": (9, 20, 2.0, 1.8, 0.6),
     "C4": (5, 22, 2.2, 2.0, 0.4), "C5": (7, 18, 3.2, 1.6, 0.5), "C6": (7, 18, 2.6, 1.6, 0.5),
     "C7": (5, 22, 2.2, 2.0, 0.4),
@@ -154,8 +154,8 @@ BASIC = {
     "E4": (8, 16, 3.0, 1.8, 0.5), "E5": (5, 0, 0.0, 2.0, 0.5), "E6": (6, 20, 2.2, 2.0, 0.5),
     "E7": (7, 18, 2.8, 1.6, 0.5), "E8": (9, 16, 2.6, 1.8, 0.6),
 }
-SURVIVAL_KILLS = {"A5": 20, "A6": 8, "A7": 14, "A8": 18, "C8": 18}
-SURVIVAL_HITS = {"A5": 6, "A6": 4, "A7": 7, "A8": 7, "C8": 9}
+SURVIVAL_KILLS = {"A5": 40, "A6": 12, "A7": 14, "A8": 18, "C8": 18}
+SURVIVAL_HITS = {"A5": 4, "A6": 4, "A7": 7, "A8": 7, "C8": 9}
 
 
 def basic_rows(code):
@@ -175,7 +175,7 @@ def basic_rows(code):
 def table_a5():
     out = []
     for r in range(ENEMY_ROWS):
-        hp, dmg = sized(design_level(r), 6, 20)
+        hp, dmg = sized(design_level(r), 4, 40)
         out.append([round(hp), r1(dmg), 2.0, 3, 0.35])
     return out
 
@@ -183,7 +183,7 @@ def table_a5():
 def table_a6():
     out = []
     for r in range(ENEMY_ROWS):
-        hp, dmg = sized(design_level(r), 4, 8)
+        hp, dmg = sized(design_level(r), 4, 12)
         out.append([round(hp), r1(dmg), 3.2])
     return out
 

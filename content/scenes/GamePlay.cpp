@@ -88,7 +88,7 @@ const char* const kPoolTags[] = {
 
 // ---------------- the scene ----------------
 
-void BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& canvas) {
+GameObject* BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& canvas) {
   GameObject* cam = w.CreateObject("Main Camera");
   cam->tag = "MainCamera";
   // Survival is fought in one arena: the camera stands at its centre and sees all of it.
@@ -124,6 +124,7 @@ void BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& canvas)
   controller->lock_Lerp_Camera = Point(w, areas, "lock_Lerp_Camera", {kCameraLockX, kGroundTop, 0});
   controller->pointSurvival = Point(w, areas, "pointSurvival", {0, kGroundTop, 0});
   canvas.cameraController = controller;
+  return cam;
 }
 
 void BuildPool(World& w) {
@@ -135,7 +136,7 @@ void BuildPool(World& w) {
   }
 }
 
-void BuildMaths(World& w) {
+void BuildMaths(World& w, GameObject* cam) {
   GameObject* root = w.CreateObject("ManagerMaths");
   auto* maths = root->AddComponent<game::ManagerMaths>();
   // Four groups of four target points, one group per area (the place among the siblings decides).
@@ -148,8 +149,10 @@ void BuildMaths(World& w) {
     for (int k = 0; k < 4; ++k)
       *slots[g][k] = Point(w, targets, "trans" + std::to_string(k + 1) + "_" + std::to_string(g + 1),
                            {AreaAnchorX(g + 1) - 6 + 4 * k, kGroundTop, 0});
-  maths->pointBoundary_Lerp_A8 = Point(w, root, "pointBoundary_Lerp_A8", {AreaAnchorX(1) - 9, kGroundTop, 0});
-  maths->pointBoundary_Right_A8 = Point(w, root, "pointBoundary_Right_A8", {AreaAnchorX(4) + 9, kGroundTop, 0});
+  // The arena bounds travel with the camera, just inside the walls that hold the hero in an area, so
+  // that an enemy that keeps to them stays within the hero's reach.
+  maths->pointBoundary_Lerp_A8 = Point(w, cam, "pointBoundary_Lerp_A8", {-10.5f, kCameraGroundY, 10});
+  maths->pointBoundary_Right_A8 = Point(w, cam, "pointBoundary_Right_A8", {10.5f, kCameraGroundY, 10});
   game::ObjRef* lerps[] = {&maths->transBoundaryLerp1, &maths->transBoundaryLerp2, &maths->transBoundaryLerp3,
                            &maths->transBoundaryLerp4};
   game::ObjRef* rights[] = {&maths->transBoundaryRight1, &maths->transBoundaryRight2,
@@ -158,10 +161,11 @@ void BuildMaths(World& w) {
     *lerps[a] = Point(w, root, "transBoundaryLerp" + std::to_string(a + 1), {AreaAnchorX(a + 1) - 8, kGroundTop, 0});
     *rights[a] = Point(w, root, "transBoundaryRight" + std::to_string(a + 1), {AreaAnchorX(a + 1) + 8, kGroundTop, 0});
   }
+  // The appear points travel with the camera, across its view at the ground line (see BuildCamera).
   game::ObjRef* appear[] = {&maths->tras_XH_C6_1, &maths->tras_XH_C6_2, &maths->tras_XH_C6_3,
                             &maths->tras_XH_C6_4, &maths->tras_XH_C6_5};
   for (int i = 0; i < 5; ++i)
-    *appear[i] = Point(w, root, "tras_XH_C6_" + std::to_string(i + 1), {-6.f + 3 * i, kGroundTop, 0});
+    *appear[i] = Point(w, cam, "tras_XH_C6_" + std::to_string(i + 1), {-8.f + 4 * i, kCameraGroundY, 10});
   maths->trans_C5_Right = Point(w, root, "trans_C5_Right", {8, kGroundTop, 0});
   maths->trans_C5_Lerp = Point(w, root, "trans_C5_Lerp", {-8, kGroundTop, 0});
   maths->trans_C5_Right_In = Point(w, root, "trans_C5_Right_In", {5, kGroundTop, 0});
@@ -689,9 +693,9 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   wave->slSurvivalObject = Rect(w, hud, "slSurvival", {0, 250}, {300, 28});
   BuildSurvivalHud(w, &canvas->gameObject(), hud, *wave);
 
-  BuildCamera(w, *wave, *canvas);
+  GameObject* cam = BuildCamera(w, *wave, *canvas);
   BuildPool(w);
-  BuildMaths(w);
+  BuildMaths(w, cam);
   BuildBackgrounds(w, *wave);
   BuildGround(w);
   // The ground's top, from which the hero measures the height of its jumps.

@@ -7,6 +7,11 @@
 #include "content/Content.h"
 #include "content/scenes/GamePlay.h"
 #include "content/templates/EnemyA1.h"
+#include "content/templates/EnemyA2.h"
+#include "content/templates/EnemyA3.h"
+#include "content/templates/EnemyA4.h"
+#include "content/templates/EnemyA5.h"
+#include "content/templates/EnemyA6.h"
 #include "content/templates/EnemyBar.h"
 #include "content/templates/EnemyE1.h"
 #include "content/templates/EnemyE11.h"
@@ -14,11 +19,13 @@
 #include "content/templates/EnemyE3.h"
 #include "content/templates/EnemyE4.h"
 #include "content/templates/EnemyE5.h"
+#include "content/templates/EnemyParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "game/battle/EnemyTypes.h"
+#include "game/battle/results/HeathCanvas.h"
 #include "game/enemies/common/DieEnemy.h"
 #include "game/enemies/common/HeathEnemy.h"
 #include "game/enemies/common/HurtFlashEffect.h"
@@ -33,12 +40,6 @@ using engine::Vec3;
 using engine::World;
 
 namespace {
-
-GameObject* Child(GameObject& parent, const std::string& name, Vec3 local) {
-  GameObject* o = World::Current().CreateObject(name, &parent);
-  o->transform().SetLocalPosition(local);
-  return o;
-}
 
 /// The map group (1, 2, 3) and type of a pool tag: "EnemyA7" is (1, 7), "EnemyC2" (2, 2), "EnemyE10"
 /// (3, 10).
@@ -94,11 +95,11 @@ void RegisterStandInEnemy(World& w, const std::string& tag) {
 void RegisterEnemyTemplates(World& w) {
   // Map 1.
   RegisterEnemyA1(w);
-  RegisterStandInEnemy<game::EnemyA2>(w, "EnemyA2");
-  RegisterStandInEnemy<game::EnemyA3>(w, "EnemyA3");
-  RegisterStandInEnemy<game::EnemyA4>(w, "EnemyA4");
-  RegisterStandInEnemy<game::EnemyA5>(w, "EnemyA5");
-  RegisterStandInEnemy<game::EnemyA6>(w, "EnemyA6");
+  RegisterEnemyA2(w);
+  RegisterEnemyA3(w);
+  RegisterEnemyA4(w);
+  RegisterEnemyA5(w);
+  RegisterEnemyA6(w);
   RegisterStandInEnemy<game::EnemyA7>(w, "EnemyA7");
   RegisterStandInEnemy<game::EnemyA8>(w, "EnemyA8");
   RegisterStandInEnemy<game::MiniBoss1>(w, "EnemyA9");

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/storage/Prefs.h"
+#include "game/battle/EnemyTypes.h"
 #include "game/battle/GameController.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ManagerWave.h"
@@ -270,7 +271,11 @@ void Player::OnTriggerEnter(engine::Collider& other) {
   if (tag == "Hulk") {
     engine::GameObject* enemy = Ancestor(obj, 2);
     if (!enemy || (enemy->tag != "EnemyC8" && enemy->tag != "EnemyA2")) return;
-    Tell(enemy, "SetDisHulk");
+    if (auto* charger = enemy->GetComponent<EnemyA2>()) {
+      charger->SetDisHulk();
+    } else {
+      Tell(enemy, "SetDisHulk");
+    }
     if (!blocked && !down) EnbHulk();
     return;
   }

@@ -116,10 +116,16 @@ void Player::OnFixedUpdate() {
     engine::Vec3 g = grounderLock->transform().position();
     isGroundedLock = engine::Physics::OverlapCircle({g.x, g.y}, radiusLock, groundLock) != nullptr;
   }
-  // 3. The landing hold of a jump attack.
-  if (InLandingPose() && !checkJumpAtk2) {
-    checkJumpAtk2 = true;
-    SetVelocity({0, 0});
+  // 3. The landing hold of a jump attack. It ends with its landing pose: a fall or a skill that cuts
+  // the pose short never reaches the clip's own end, and the hero could never attack on the ground
+  // again.
+  if (InLandingPose()) {
+    if (!checkJumpAtk2) {
+      checkJumpAtk2 = true;
+      SetVelocity({0, 0});
+    }
+  } else if (checkJumpAtk2 && animPlayer && !animPlayer->GetCurrentStateName().empty()) {
+    checkJumpAtk2 = false;
   }
   // 4. The horizontal drive.
   if (!isHulk) {

@@ -6,22 +6,6 @@
 
 namespace game {
 
-class EnemyA2 : public StandInEnemyOf<&ManagerCanvas::dA2> {};
-
-class EnemyA3 : public StandInEnemyOf<&ManagerCanvas::dA3> {};
-
-class EnemyA4 : public StandInEnemyOf<&ManagerCanvas::dA4> {
- public:
-  // What the damage intake asks of the vanishing fighter.
-  bool isAttacking = false;
-  bool isBienMat = false;
-  void SetAnim_BienMat() {}
-};
-
-class EnemyA5 : public StandInEnemyOf<&ManagerCanvas::dA5> {};
-
-class EnemyA6 : public StandInEnemyOf<&ManagerCanvas::dA6> {};
-
 class EnemyA7 : public StandInEnemyOf<&ManagerCanvas::dA7> {};
 
 class EnemyA8 : public StandInEnemyOf<&ManagerCanvas::dA8> {};

@@ -60,15 +60,18 @@ void EnemyStateMachine::OnUpdate() {
     isState = false;
     checkRevival = true;
   }
-  // No state starts while the hero revives, nor once the enemy is dead (a stagger that ends during
-  // the death must not send the body off on an approach).
-  if (!isState && !isDie && !HeroLink::CheckHeroRevival()) {
-    isState = true;
-    StartState(indexState);
-  }
+  StepStates();
   MoveHit();
   MoveSpone();
   TimeCount_DelayHit();
+}
+
+void EnemyStateMachine::StepStates() {
+  // No state starts once the enemy is dead (a stagger that ends during the death must not send the
+  // body off on an approach), nor while the hero revives when the enemy waits for it.
+  if (isState || isDie || (statesWaitForRevival && HeroLink::CheckHeroRevival())) return;
+  isState = true;
+  StartState(indexState);
 }
 
 void EnemyStateMachine::OnLateUpdate() {
@@ -173,8 +176,13 @@ void EnemyStateMachine::SetAnimHit_Tong() {
 }
 
 void EnemyStateMachine::HitAttack(int type) {
-  if (isDie || isHit) return;
+  if (isDie || IgnoresHits()) return;
+  if (isHit && !countBeforeIsHit) return;
   PlayHitSound();
+  if (flinchOnEveryBlow) {
+    isMoveSpone = true;
+    isDir1 = true;
+  }
   if (InAttackState()) {
     // The attack goes on; the blow only pushes the enemy back.
     SetMoveHit();
@@ -184,35 +192,34 @@ void EnemyStateMachine::HitAttack(int type) {
     countAttack += 1;
     if (countAttack >= 3) isHitStart = true;
   }
+  if (isHit) return;
   auto stagger = [&] {
     timeCount_Hit = 0;
     isState = true;
     isTimeHit = true;
-  };
-  auto stopMovers = [&] {
-    StopApproach();
-    if (idleEnemy) idleEnemy->SetEnabled(false);
+    isHit = true;
+    if (staggerStopsMovers) {
+      StopApproach();
+      if (idleEnemy) idleEnemy->SetEnabled(false);
+    }
   };
   if (isHitStart) {
-    stagger();
     SetAnimHit_Tong();
     SetMoveHit();
     countAttack = 0;
     isHitStart = false;
-    isHit = true;
-    stopMovers();
+    stagger();
   } else if (InState(runState)) {
     // The approach goes on; the markers swing out and back.
     isMoveSpone = true;
     isDir1 = true;
   } else {
-    stagger();
     SetAnimHit();
     SetMoveHit();
-    stopMovers();
-    isHit = true;
+    stagger();
   }
-  if (BodyEnemy* body = Body()) body->DisObj();
+  if (hitSwitchesObjectsOff)
+    if (BodyEnemy* body = Body()) body->DisObj();
   timerIdle = timeDelayHit;
 }
 
@@ -224,8 +231,18 @@ void EnemyStateMachine::TimeCount_DelayHit() {
     timeCount_Hit = 0;
     isHit = false;
     isState = false;
-    indexState = staggerResumeState;
+    if (staggerResumeState != kKeepState) indexState = staggerResumeState;
   }
+}
+
+void EnemyStateMachine::DelayTime() {
+  isHit = false;
+  isState = false;
+  if (staggerResumeState != kKeepState) indexState = staggerResumeState;
+}
+
+void EnemyStateMachine::Set_Exp_Plus() {
+  if (ManagerCanvas::Instance) ManagerCanvas::Instance->Set_Exp(10);
 }
 
 void EnemyStateMachine::SetMoveHit() {
@@ -247,13 +264,18 @@ void EnemyStateMachine::MoveHit() {
     return;
   }
   timerMoveHitCount += engine::Time::deltaTime();
-  bool facingRight = bodyRotate && bodyRotate->transform().localScale().x == 1;
-  // A fixed distance per frame, away from the hero the body faces.
-  transform().Translate({facingRight ? -speedMoveHit : speedMoveHit, 0, 0});
+  // A fixed distance per frame.
+  transform().Translate({KnockBackSign() * speedMoveHit, 0, 0});
   if (timerMoveHitCount > timerMoveHitDelay) {
     timerMoveHitCount = 0;
     isMoveHit = false;
   }
+}
+
+float EnemyStateMachine::KnockBackSign() const {
+  // Away from the hero the body faces.
+  bool facingRight = bodyRotate && bodyRotate->transform().localScale().x == 1;
+  return facingRight ? -1.f : 1.f;
 }
 
 void EnemyStateMachine::MoveSpone() {
@@ -328,6 +350,15 @@ bool EnemyStateMachine::SetFinisherDeath(const int (&byWeapon)[5]) {
   if (!heathEnemy || !heathEnemy->isKetLieu_ThucTe) return false;
   if (ManagerStateEnemy* dispatcher = Dispatcher()) dispatcher->isKetLieu = false;
   HeroLink::RemoveFinisherTarget(gameObject());
+  int weapon = HeroLink::IndexTypeWeapon();
+  if (weapon >= 1 && weapon <= 5) SetIndex(byWeapon[weapon - 1]);
+  return true;
+}
+
+bool EnemyStateMachine::SetMarkedDeath(const int (&byWeapon)[5]) {
+  ManagerStateEnemy* dispatcher = Dispatcher();
+  if (!dispatcher || !dispatcher->isKetLieu) return false;
+  dispatcher->isKetLieu = false;
   int weapon = HeroLink::IndexTypeWeapon();
   if (weapon >= 1 && weapon <= 5) SetIndex(byWeapon[weapon - 1]);
   return true;

@@ -6,9 +6,23 @@
 // The controller's one integer parameter "Index" selects every animation; the clips call back
 // through the body relay.
 //
-// Each enemy class derives from it and supplies what is its own: its table and hit boxes, its
-// "Index" values, its attack choice and death rule, the controller states that protect an attack and
-// the running state, its sounds and special phases (the hooks below).
+// Each enemy class derives from it and supplies what is its own (the hooks below):
+//  - always: its table (SetData through LoadStatsFrom or LoadStats, and ApplyStats where its row's
+//    fields are used otherwise), its hit boxes (AttackBoxes), its body relay
+//    (Body, or nullptr when the body has no objects to switch), its attack choice (SetAnimAttack)
+//    and its death animation (SetAnimDie);
+//  - the hit reaction, as data set in its constructor: the controller states that protect an
+//    attack (`attackStates`), the running state that only flinches (`runState`), the state a
+//    stagger resumes with (`staggerResumeState`, or kKeepState), whether the hit count comes before
+//    the test of a stagger in progress (`countBeforeIsHit`), whether a hit switches the body's
+//    objects off (`hitSwitchesObjectsOff`), whether a stagger stops the approach and the idle timer
+//    (`staggerStopsMovers`), whether every blow flinches (`flinchOnEveryBlow`), and the phases in
+//    which blows cause no reaction at all (IgnoresHits);
+//  - its sounds (PlayHitSound, PlayDieSound);
+//  - its special phases: StepStates replaces the per-frame state step (a charge, an entry, a fuse),
+//    StartState the start of one state, StartApproach / StopApproach the mover (map 2 has its own),
+//    KnockBackSign the direction of the knock-back, DataReset the reset for the next life (call the
+//    base), and `statesWaitForRevival` whether no state starts while the hero revives.
 #include <functional>
 #include <string>
 #include <vector>
@@ -114,6 +128,26 @@ class EnemyStateMachine : public EnemyScript {
   /// The reset for the next life, when the object goes back to the pool.
   virtual void DataReset();
 
+  // ---- operations that no caller of the game uses, kept with the enemies' interface ----
+  /// "Index" back to its reset value unless dead.
+  void DelaySetBegineAnim() {
+    if (!isDie) SetIndex(indexReset);
+  }
+  /// Restarts the stagger timer.
+  void Set_CheckTimeHit() {
+    timeCount_Hit = 0;
+    isTimeHit = true;
+  }
+  /// Starts a flinch.
+  void SponeTarget(int indextarget) {
+    isMoveSpone = true;
+    isDir1 = true;
+  }
+  /// Ends a stagger at once, as the stagger timer does.
+  void DelayTime();
+  /// Ten points of experience for the hero.
+  void Set_Exp_Plus();
+
   /// One row of statistics as the machine uses it.
   struct Stats {
     float hp = 0, dmg = 0, speedMove = 0, timeDelayAttack = 0, timeDelayHit = 0;
@@ -121,10 +155,13 @@ class EnemyStateMachine : public EnemyScript {
 
  protected:
   // ---- what each enemy states for itself ----
-  /// The body relay whose objects a hit or a state end switches off.
+  /// The body relay whose objects a hit or a state end switches off; nullptr for none.
   virtual BodyEnemy* Body() const = 0;
   /// The hit boxes SetAtk fills.
   virtual std::vector<TriggerAttackEnemy*> AttackBoxes() const = 0;
+  /// The per-frame state step: by default, starts the current state when it is not started (and
+  /// the enemy is alive, and the hero is not reviving unless `statesWaitForRevival` is false).
+  virtual void StepStates();
   /// Starts state 1, 2 or 3.
   virtual void StartState(int state);
   /// Enables the approach mover and starts it (map 2 has its own mover).
@@ -133,12 +170,30 @@ class EnemyStateMachine : public EnemyScript {
   virtual void StopApproach();
   virtual void PlayHitSound() {}
   virtual void PlayDieSound() {}
+  /// Phases in which a blow causes no reaction (the health component still takes its damage).
+  virtual bool IgnoresHits() const { return false; }
+  /// The knock-back's direction in x: by default away from the hero the body faces.
+  virtual float KnockBackSign() const;
+
   /// The controller states during which a hit only knocks the enemy back.
   std::vector<std::string> attackStates;
   /// The running state, in which a hit only flinches the markers.
   std::string runState = "run";
+  /// `staggerResumeState` value: the stagger leaves `indexState` as it is, so that state starts again.
+  static constexpr int kKeepState = 0;
   /// The state a stagger resumes with.
   int staggerResumeState = 2;
+  /// The hit count comes before the test of a stagger in progress: blows during a stagger count
+  /// towards the heavy one. Otherwise a blow during a stagger causes nothing at all.
+  bool countBeforeIsHit = false;
+  /// A hit (stagger or flinch) switches every object of the body relay off.
+  bool hitSwitchesObjectsOff = true;
+  /// A stagger switches the approach mover and the idle timer off.
+  bool staggerStopsMovers = true;
+  /// Every blow starts the flinch, whatever reaction follows.
+  bool flinchOnEveryBlow = false;
+  /// No state starts while the hero is in the middle of its revival.
+  bool statesWaitForRevival = true;
   /// The shared "Index" values.
   int indexReset = 0, indexIdle = 1, indexRun = 2, indexHit = 4, indexHitTong = -10;
 
@@ -152,6 +207,9 @@ class EnemyStateMachine : public EnemyScript {
   /// finisher's view and sets "Index" by the hero's weapon (1 bare hands .. 5 hammer). False when the
   /// death is not a finisher's.
   bool SetFinisherDeath(const int (&byWeapon)[5]);
+  /// The death of an enemy the battle marked for the finisher (the dispatcher's mark, whatever blow
+  /// killed it): clears the mark and sets "Index" by the hero's weapon. False without the mark.
+  bool SetMarkedDeath(const int (&byWeapon)[5]);
 
   /// Loads this mode's statistics: campaign row `indexLevel`, survival health and damage of survival
   /// row `indexLevel` with the timing of row 0; nothing in PvP. A missing row is reported and skipped.

@@ -2,6 +2,7 @@
 // The approach mover of the map-1 enemies and the map-2 bosses: walks the enemy to the hero's melee
 // anchor on its side, facing it, and completes the approach state on arrival.
 #include "engine/core/GameObject.h"
+#include "game/enemies/common/MoverTimeOut.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void FaceTowards(engine::GameObject& enemyRoot, float x);
 /// it; nullptr without a hero.
 engine::GameObject* ChooseAttackAnchor(engine::GameObject& enemyRoot);
 
-class MoveTargetPlayer : public engine::Behaviour {
+class MoveTargetPlayer : public engine::Behaviour, public MoverTimeOut {
  public:
   engine::Ref<ManagerStateEnemy> managerStateEnemy;
   /// Units per second; written by the enemy's SetData.

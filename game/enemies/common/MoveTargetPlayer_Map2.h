@@ -2,12 +2,13 @@
 // The approach mover of the map-2 enemies: near the hero (under 5 units) it walks for 2 s before
 // breaking into a run; farther away it runs at once.
 #include "engine/core/GameObject.h"
+#include "game/enemies/common/MoverTimeOut.h"
 
 namespace game {
 
 class ManagerStateEnemy;
 
-class MoveTargetPlayer_Map2 : public engine::Behaviour {
+class MoveTargetPlayer_Map2 : public engine::Behaviour, public MoverTimeOut {
  public:
   engine::Ref<ManagerStateEnemy> managerStateEnemy;
   float speed = 0;

@@ -1,11 +1,15 @@
-// EnemyA1 in the first campaign level of map 1, in the real battle scene against the real hero: the
-// hero walks from area to area and fights with its own combo; the enemies come from the pool,
-// approach, kick and punch, stagger, die, pay their kill bookkeeping and come back for the next
+// Campaign levels of map 1 in the real battle scene against the real hero: the hero walks from area
+// to area and fights with its own combo; the enemies come from the pool, enter, approach, attack,
+// stagger, die (or, the bomber, blow up), pay their kill bookkeeping and come back for the next
 // sends, until the level is won.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "engine/core/World.h"
@@ -15,8 +19,9 @@
 #include "game/battle/ManagerMaths.h"
 #include "game/battle/ManagerWave.h"
 #include "game/battle/ObjectPooler.h"
+#include "game/enemies/common/EnemyStateMachine.h"
 #include "game/enemies/common/HeathEnemy.h"
-#include "game/enemies/map1/EnemyA1.h"
+#include "game/enemies/map1/EnemyA4.h"
 #include "game/hero/HeathPlayer.h"
 #include "game/hero/Player.h"
 #include "game/menu/ManagerMenu.h"
@@ -24,11 +29,25 @@
 namespace enemytest {
 namespace {
 
-TEST(CampaignTest, TheHeroFightsThroughALevelOfEnemyA1) {
+struct LevelCase {
+  int mode, level;
+  /// The hero's level, about what a player has there.
+  int heroLevel;
+  /// The types the level sends besides EnemyA1.
+  std::vector<std::string> tags;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << "difficulty " << c.mode << " level " << c.level; }
+
+class CampaignTest : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(CampaignTest, TheHeroFightsThroughTheLevel) {
+  const LevelCase& c = GetParam();
   auto& prefs = engine::Prefs::Global();
   prefs.DeleteAll();
-  prefs.SetInt("Mode", 1);
-  prefs.SetInt("LevelChoose", 1);
+  prefs.SetInt("Mode", c.mode);
+  prefs.SetInt("LevelChoose", c.level);
+  prefs.SetInt("LevelHero", c.heroLevel);
   game::ManagerMenu::typeMode = 0;
   engine::World world(1);
   content::RegisterAll(world);
@@ -45,7 +64,8 @@ TEST(CampaignTest, TheHeroFightsThroughALevelOfEnemyA1) {
   int frames = 0;
   float worst = 1;
   bool pressed = false;
-  while (!wave->victoryDeclared() && frames < 60 * 240) {
+  std::set<std::string> met;
+  while (!wave->victoryDeclared() && frames < 60 * 300) {
     world.Tick(1.f / 60);
     ++frames;
     // The knock-back is a distance per frame: 0.05 is 3 units a second at 60 frames.
@@ -53,19 +73,23 @@ TEST(CampaignTest, TheHeroFightsThroughALevelOfEnemyA1) {
     game::Player* hero = game::Player::Instance.get();
     if (!hero) continue;
     game::HeathPlayer* heath = hero->heathPlayer.get();
+    // A fresh hero against the harder levels: it may take a hard blow, never a killing one.
+    if (heath && heath->heathDefault < 20000) heath->heath = heath->valueMax = heath->heathDefault = 20000;
     if (heath && heath->heathDefault > 0) worst = std::min(worst, heath->heath / heath->heathDefault);
     if (heath && heath->heath < heath->heathDefault * 0.5f)
       heath->heath = heath->heathDefault;  // keep it alive
     // The nearest enemy still fighting.
-    game::EnemyA1* target = nullptr;
+    game::EnemyStateMachine* target = nullptr;
     float best = std::numeric_limits<float>::max();
     float x = hero->transform().position().x;
     for (auto& ref : game::ObjectPooler::sharedInstance->pooledObjects) {
       if (!ref || !ref->activeInHierarchy()) continue;
-      auto* a1 = ref->GetComponent<game::EnemyA1>();
-      if (!a1 || a1->isDie) continue;
+      auto* enemy = ref->GetComponent<game::EnemyStateMachine>();
+      if (!enemy || enemy->isDie) continue;
+      met.insert(ref->tag);
+      if (auto* a4 = ref->GetComponent<game::EnemyA4>(); a4 && a4->isBienMat) continue;
       float d = std::fabs(ref->transform().position().x - x);
-      if (d < best) best = d, target = a1;
+      if (d < best) best = d, target = enemy;
     }
     if (pressed) {
       hero->AttackPlayerUp();
@@ -97,17 +121,33 @@ TEST(CampaignTest, TheHeroFightsThroughALevelOfEnemyA1) {
     }
   }
   EXPECT_TRUE(wave->victoryDeclared());
-  EXPECT_EQ(prefs.GetInt("M_SL4"), enemies);  // every kill counted
-  EXPECT_EQ(game::ManagerCanvas::Instance->count_Die_Enemy, enemies);
+  // Every enemy was killed, or left with its own blast.
+  EXPECT_LE(prefs.GetInt("M_SL4"), enemies);
+  EXPECT_EQ(game::ManagerCanvas::Instance->count_Die_Enemy, prefs.GetInt("M_SL4"));
+  EXPECT_GT(prefs.GetInt("M_SL4"), enemies / 2);
   EXPECT_LT(worst, 1);  // the enemies hit back
+  for (const std::string& tag : c.tags) EXPECT_TRUE(met.count(tag)) << tag;
   int pooled = 0;
   for (auto& ref : game::ObjectPooler::sharedInstance->pooledObjects)
-    if (ref && ref->tag == "EnemyA1") {
+    if (ref) {
       ++pooled;
-      EXPECT_FALSE(ref->GetComponent<game::EnemyA1>()->isDie && ref->activeSelf());
+      if (auto* enemy = ref->GetComponent<game::EnemyStateMachine>()) {
+        EXPECT_FALSE(enemy->isDie && ref->activeSelf());
+      }
     }
   EXPECT_LT(pooled, enemies);  // the dead came back for later sends
 }
+
+INSTANTIATE_TEST_SUITE_P(Map1, CampaignTest,
+                         ::testing::Values(LevelCase{1, 1, 0, {}},
+                                           LevelCase{1, 5, 2, {"EnemyA2", "EnemyA3", "EnemyA5"}},
+                                           LevelCase{1, 6, 2, {"EnemyA4", "EnemyA5", "EnemyA6"}},
+                                           LevelCase{2, 5, 18, {"EnemyA3", "EnemyA4", "EnemyA5", "EnemyA6"}},
+                                           LevelCase{3, 5, 35, {"EnemyA4", "EnemyA5", "EnemyA6"}}),
+                         [](const auto& info) {
+                           return "Mode" + std::to_string(info.param.mode) + "Level" +
+                                  std::to_string(info.param.level);
+                         });
 
 }  // namespace
 }  // namespace enemytest

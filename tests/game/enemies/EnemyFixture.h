@@ -1,17 +1,23 @@
 #pragma once
 // A small battle for the enemy tests: the wave director, the battle canvas (not started: it would
-// create the hero itself), the battle maths, the control hub, the tag pool with EnemyA1, a floor, the
-// hero from its template at the origin, and frames of exactly 1/60 s.
+// create the hero itself), the battle maths with the map-1 shot and explosion rings, the camera
+// boundaries and appear points, the sound facade, the control hub, the tag pool with the map-1
+// enemies, a floor, the hero from its template at the origin, and frames of exactly 1/60 s.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "content/scenes/GamePlay.h"
+#include "content/templates/Enemies.h"
 #include "content/templates/EnemyA1.h"
+#include "content/templates/Map1Shots.h"
 #include "content/templates/PlayerTemplate.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -28,6 +34,7 @@
 #include "game/hero/HeathPlayer.h"
 #include "game/hero/Player.h"
 #include "game/menu/ManagerMenu.h"
+#include "game/services/MusicManager.h"
 
 namespace enemytest {
 
@@ -36,6 +43,9 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr float kFrame = 1.f / 60;
+/// The pool tags of map 1.
+constexpr const char* kMap1Tags[] = {"EnemyA1", "EnemyA2", "EnemyA3", "EnemyA4", "EnemyA5",
+                                     "EnemyA6", "EnemyA7", "EnemyA8", "EnemyA9", "EnemyA10"};
 
 /// An enemy script that writes down every call the dispatcher forwards.
 class RecordingEnemy : public game::EnemyScript {
@@ -89,10 +99,51 @@ class EnemyTest : public ::testing::Test {
     wave->survival_mod.Level.push_back({"A1", 1, 77, 7});
     wave->survival_mod.Level.push_back({"A1", 1, 88, 8});
 
+    // Rows r = 0..3 of the other map-1 tables: health 100 (r + 1), damage 10 + r, speed 2 + r, attack
+    // wait 1 + r, stagger wait 0.5 + r.
+    for (int r = 0; r < 4; ++r) {
+      game::EnemyInfo row{100.f + 100 * r, 10.f + r, 2.f + r, 1.f + r, 0.5f + r};
+      for (auto* table : {&canvas->dA2.Level, &canvas->dA3.Level, &canvas->dA4.Level}) table->push_back(row);
+      canvas->dA5.Level.push_back({100.f + 100 * r, 10.f + r, 2.f + r, 0, 0});
+      canvas->dA6.Level.push_back({100.f + 100 * r, 10.f + r, 2.f + r});
+      // The types still played by stand-ins read their health only.
+      canvas->dA7.Level.emplace_back().hp = 100.f + 100 * r;
+      canvas->dA8.Level.emplace_back().hp = 100.f + 100 * r;
+      canvas->dA9.Level.emplace_back().hp = 100.f + 100 * r;
+      canvas->dA10.Level.emplace_back().hp = 100.f + 100 * r;
+    }
+    // The camera's boundaries, the arena's bounds and the appear points, as the battle scene has them
+    // around its first area.
+    wave->PointBoundaryLerp_Camera = Point("PointBoundaryLerp_Camera", nullptr, {-11.5f, 0, 0});
+    wave->PointBoundaryRight_Camera = Point("PointBoundaryRight_Camera", nullptr, {11.5f, 0, 0});
+    maths->pointBoundary_Lerp_A8 = Point("pointBoundary_Lerp_A8", nullptr, {-20, 0, 0});
+    maths->pointBoundary_Right_A8 = Point("pointBoundary_Right_A8", nullptr, {20, 0, 0});
+    game::ObjRef* appear[] = {&maths->tras_XH_C6_1, &maths->tras_XH_C6_2, &maths->tras_XH_C6_3,
+                              &maths->tras_XH_C6_4, &maths->tras_XH_C6_5};
+    for (int i = 0; i < 5; ++i) *appear[i] = Point("tras_XH_C6", nullptr, {-6.f + 3 * i, 0, 0});
+    content::RegisterMap1ShotTemplates(world);
+    for (auto [ring, name] :
+         {std::pair{&maths->A5_Shot, "A5_Shot"}, std::pair{&maths->Ex_Bullet_A5, "Ex_Bullet_A5"},
+          std::pair{&maths->EX_Boom_A6, "EX_Boom_A6"}}) {
+      ring->obj = std::string("Ring/") + name;
+      ring->t = world.CreateObject(std::string("t_") + name, battle);
+    }
+
+    // The sound facade, with one clip per enemy sound named after its operation.
+    engine::Prefs::Global().SetInt("Sfx", 1);
+    GameObject* musicObject = world.CreateObject("MusicManager");
+    music = musicObject->AddComponent<game::MusicManager>();
+    music->sound = world.CreateObject("sound", musicObject)
+                       ->AddComponent<engine::AudioSource>("", engine::AudioKind::Effect, false);
+    for (int i = 0; i < game::MusicManager::kSoundCount; ++i) {
+      auto s = static_cast<game::MusicManager::Snd>(i);
+      if (game::MusicManager::IsRoundRobin(s)) music->SetClips(s, {game::MusicManager::OperationName(s)});
+    }
+
     GameObject* poolObject = world.CreateObject("ObjectPooler");
     pool = poolObject->AddComponent<game::ObjectPooler>();
-    content::RegisterEnemyA1(world);
-    pool->itemsToPool.push_back({0, content::PoolTemplate("EnemyA1"), "EnemyA1", true});
+    content::RegisterEnemyTemplates(world);
+    for (const char* tag : kMap1Tags) pool->itemsToPool.push_back({0, content::PoolTemplate(tag), tag, true});
 
     // The floor, and the control hub whose ground marker the hero measures its height from.
     GameObject* floor = world.CreateObject("Floor");
@@ -135,6 +186,68 @@ class EnemyTest : public ::testing::Test {
     return e;
   }
 
+  /// What the spawner does for any tag: takes the enemy from the pool, gives it row `row`, places and
+  /// shows it; `beforeShow` runs just before it is shown.
+  GameObject* Spawn(const std::string& tag, float x, int row = 0,
+                    const std::function<void()>& beforeShow = {}) {
+    GameObject* e = pool->GetPooledObject(tag);
+    for (auto& c : e->components())
+      if (auto* script = dynamic_cast<game::EnemyScript*>(c.get())) script->SetData(row);
+    e->transform().SetPosition({x, 0, 0});
+    if (beforeShow) beforeShow();
+    e->SetActive(true);
+    return e;
+  }
+
+  /// The sounds played since the last call.
+  std::vector<std::string> Sounds() {
+    auto* rec = world.Get<engine::Audio>().recording();
+    if (!rec) return {};
+    auto clips = rec->clipsPlayed();
+    rec->Clear();
+    return clips;
+  }
+
+  /// One box's live window in an attack clip, in clip seconds.
+  struct LiveWindow {
+    game::TriggerAttackEnemy* box;
+    float on, off;
+  };
+  /// Called on the frame the attack state was entered: runs frames while `anim` stays in it, and
+  /// checks that each box was live from the frame that reaches its switch-on time to the frame before
+  /// the one that reaches its switch-off time (the state's first evaluation, on the frame it was
+  /// entered, plays its first frame, so the clip time after its n-th frame is n/60), and no other box
+  /// of `all` was. Returns the frames run.
+  int ExpectLiveFrames(engine::Animator& anim, const std::vector<LiveWindow>& windows,
+                       const std::vector<game::TriggerAttackEnemy*>& all, int limit = 600) {
+    const std::string state = anim.GetCurrentStateName();
+    std::vector<int> first(windows.size(), -1), last(windows.size(), -1);
+    int n = 1;  // the frame that entered the state
+    while (anim.GetCurrentStateName() == state && n < limit) {
+      world.Tick(kFrame);
+      ++n;
+      for (size_t i = 0; i < windows.size(); ++i)
+        if (windows[i].box->gameObject().activeSelf()) {
+          if (first[i] < 0) first[i] = n;
+          last[i] = n;
+        }
+      for (auto* box : all) {
+        bool listed = false;
+        for (const auto& w : windows) listed = listed || w.box == box;
+        if (!listed) {
+          EXPECT_FALSE(box->gameObject().activeSelf()) << state << ": " << box->gameObject().name;
+        }
+      }
+    }
+    auto reaching = [](float t) { return static_cast<int>(std::ceil(t * 60 - 1e-3f)); };
+    for (size_t i = 0; i < windows.size(); ++i) {
+      SCOPED_TRACE(state + ": " + windows[i].box->gameObject().name);
+      EXPECT_EQ(first[i], reaching(windows[i].on));
+      EXPECT_EQ(last[i], reaching(windows[i].off) - 1);
+    }
+    return n;
+  }
+
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Tick(kFrame);
   }
@@ -159,6 +272,7 @@ class EnemyTest : public ::testing::Test {
   GameObject* hero = nullptr;
   game::Player* player = nullptr;
   game::HeathPlayer* heathPlayer = nullptr;
+  game::MusicManager* music = nullptr;
   /// The hero's anchors: where melee enemies stop.
   float AnchorX() const { return player->transAttackRight->transform().position().x; }
   /// Damage the hero has taken since the start.

@@ -1,10 +1,16 @@
-// The approach movers, the straight shot with the knife's hit box, and the hero's shadow.
+// The approach movers and their time-out, the movers to a point of the spawn area and to a free
+// point beside the hero, the straight shot with the knife's hit box, the homing rocket, and the
+// hero's shadow.
 #include <cmath>
 
 #include "EnemyFixture.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/enemies/common/KnifeTrigger.h"
 #include "game/enemies/common/MoveForward.h"
+#include "game/enemies/common/MoveOnePoint.h"
+#include "game/enemies/common/MoveRocket.h"
 #include "game/enemies/common/MoveShadow.h"
+#include "game/enemies/common/MoveTargetChoosed.h"
 #include "game/enemies/common/MoveTargetPlayer.h"
 #include "game/enemies/common/MoveTargetPlayer_Map2.h"
 
@@ -26,6 +32,7 @@ class MoverTest : public EnemyTest {
     return e;
   }
   static float Facing(GameObject* e) { return e->transform().GetChild(0).localScale().x; }
+  float X(GameObject* e) const { return e->transform().position().x; }
 };
 
 TEST_F(MoverTest, AnEnemyInPlaceCompletesItsApproachWithoutRunning) {
@@ -97,6 +104,114 @@ TEST_F(MoverTest, TheAppearingJumperStopsThreeUnitsFartherWhileRunning) {
   mover->SetMove();
   FramesUntil([&] { return !mover->enabled(); });
   EXPECT_NEAR(e->transform().position().x, AnchorX() + mover->distanceRandom + 3, 0.07f);
+}
+
+TEST_F(MoverTest, TheTimeOutRunsOutAfterItsDelayAndCanBeArmedAgain) {
+  RecordingEnemy* script;
+  auto* mover = Enemy(8, 1, &script)->AddComponent<game::MoveTargetPlayer>();
+  EXPECT_FALSE(mover->isTimeOut);
+  for (int round = 0; round < 2; ++round) {
+    mover->SetTime(0.5f);
+    EXPECT_TRUE(mover->isTimeOut);
+    int frames = 0;
+    while (mover->isTimeOut && frames < 100) {
+      Frames(1);
+      mover->Clock();
+      ++frames;
+    }
+    EXPECT_NEAR(frames, 30, 1);  // past 0.5 s of game time
+    EXPECT_FLOAT_EQ(mover->timerCount, 0);
+  }
+}
+
+TEST_F(MoverTest, MovesToAPointOfItsSpawnAreaInBothAxes) {
+  // The enemy stands under the first area's holder: its four points are the first group.
+  GameObject* areas = world.CreateObject("Areas");
+  GameObject* spawn = world.CreateObject("spawn1", areas);
+  game::ObjRef* group[] = {&maths->trans1_1, &maths->trans2_1, &maths->trans3_1, &maths->trans4_1};
+  for (int k = 0; k < 4; ++k) *group[k] = Point("point", nullptr, {10.f + 2 * k, 2, 0});
+  RecordingEnemy* script;
+  GameObject* e = Enemy(4, 1, &script);
+  e->transform().SetParent(&spawn->transform());
+  world.random().Script({0.6});  // the third point
+  auto* mover = e->AddComponent<game::MoveOnePoint>();
+  mover->speed = 4;
+  EXPECT_EQ(mover->pointTarget, (Vec2{14 + 0.2f, 2}));  // shifted by the next stop distance
+  mover->SetMove();
+  EXPECT_FLOAT_EQ(mover->distanceRandom, 0.8f);  // kept as drawn
+  EXPECT_EQ(script->Take(), std::vector<std::string>{"SetAnimRun"});
+  EXPECT_EQ(Facing(e), 1);
+  int frames = FramesUntil([&] { return !mover->enabled(); });
+  EXPECT_LT(frames, 200);
+  EXPECT_EQ(script->Take(), std::vector<std::string>{"CompleteState"});
+  EXPECT_NEAR(X(e), 14.2f - 0.8f, 4.f / 60);
+  EXPECT_GT(e->transform().position().y, 1);  // it climbed towards the point as well
+
+  // Already within 1.5 of its point in x, it completes at once.
+  world.random().Script({0.6});
+  mover->SetEnabled(true);
+  mover->SetMove();
+  EXPECT_EQ(script->Take(), std::vector<std::string>{"CompleteState"});
+  EXPECT_FALSE(mover->enabled());
+}
+
+TEST_F(MoverTest, MovesToAFreePointBesideTheHeroThenIdles) {
+  RecordingEnemy* script;
+  GameObject* e = Enemy(-12, 1, &script);
+  auto* mover = e->AddComponent<game::MoveTargetChoosed>();
+  mover->speed = 5;
+  Frames(1);  // its first start draws its stop distance: 0.2
+  mover->SetMove();
+  // Beyond the hero's far anchor on its side, by the next stop distance and 2 more.
+  EXPECT_FLOAT_EQ(mover->pointTargetCurrent.x, -5 - 0.8f - 2);
+  EXPECT_EQ(script->Take(), std::vector<std::string>{"SetAnimRun"});
+  FramesUntil([&] { return !mover->enabled(); });
+  EXPECT_EQ(script->Take(), (std::vector<std::string>{"SetAnimIdle", "CompleteState"}));
+  EXPECT_NEAR(X(e), -7.8f - 0.5f, 5.f / 60);
+}
+
+TEST_F(MoverTest, ARocketLaunchesStraightHomesUntilOneSecondThenFliesStraight) {
+  GameObject* r = world.CreateObject("Rocket");
+  r->transform().SetPosition({6, 1.2f, 0});
+  auto* body = r->AddComponent<engine::Rigidbody2D>();
+  body->SetGravityScale(0);
+  auto* rocket = r->AddComponent<game::MoveRocket>();
+  rocket->rb = body;
+  rocket->targeLocal = Point("nose", r, {0, 1, 0});  // its nose points up
+  for (int use = 0; use < 2; ++use) {
+    SCOPED_TRACE(use);
+    float t = 0;
+    auto step = [&] {
+      Frames(1);
+      t += kFrame;
+    };
+    // The launch: straight along the nose at 15.
+    while (t < 0.18f) step();
+    EXPECT_NEAR(body->velocity().x, 0, 1e-3);
+    EXPECT_NEAR(body->velocity().y, 15, 0.2f);
+    EXPECT_NEAR(body->rotation(), 0, 1e-3);
+    // Homing: it turns towards the hero's bullet target, down and to the left of it, at 5.
+    while (t < 0.5f) step();
+    EXPECT_GT(body->rotation(), 10);  // counter-clockwise, towards the left
+    EXPECT_NEAR(body->velocity().Magnitude(), 5, 0.2f);
+    while (t < 1.1f) step();
+    // After a second it flies straight along its nose.
+    EXPECT_FLOAT_EQ(body->angularVelocity(), 0);
+    float angle = body->rotation();
+    engine::Vec2 v = body->velocity();
+    while (t < 1.4f) step();
+    EXPECT_NEAR(body->rotation(), angle, 1e-2);
+    EXPECT_NEAR(body->velocity().x, v.x, 0.05f);
+    EXPECT_NEAR(body->velocity().y, v.y, 0.05f);
+    EXPECT_NEAR(v.Magnitude(), 5, 0.2f);
+    // Used again: it starts over with its launch.
+    r->SetActive(false);
+    EXPECT_FLOAT_EQ(rocket->speed, 15);
+    r->transform().SetPosition({6, 1.2f, 0});
+    r->transform().SetRotation(0);
+    body->SetAngularVelocity(0);
+    r->SetActive(true);
+  }
 }
 
 TEST_F(MoverTest, AStraightShotFliesAlongItsDirection) {

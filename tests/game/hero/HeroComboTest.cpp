@@ -502,6 +502,24 @@ TEST_F(ComboTest, AGrabWithTheButtonHeldResumesTheChainAfterTheFall) {
   hero->AttackPlayerUp();
 }
 
+TEST_F(ComboTest, AGrabDuringAJumpAttacksLandingLeavesTheHeroAbleToAttack) {
+  Spawn();
+  hero->JumpPlayer();
+  hero->JumpUp();
+  ASSERT_TRUE(RunUntil([&] { return hero->distanceJumpAt > 2.5f; }, 1));
+  Tap();
+  ASSERT_TRUE(RunUntil([&] { return hero->checkJumpAtk2; }, 3)) << "the landing hold";
+  hero->EnbHulk();  // a charge knocks the hero over: the landing clip never ends
+  ASSERT_TRUE(RunUntil([&] { return State() == "nga"; }, 0.2f));
+  ASSERT_TRUE(RunUntil([&] { return !hero->isHulk; }, 2));
+  EXPECT_FALSE(hero->checkJumpAtk2);
+  ASSERT_TRUE(RunUntil([&] { return hero->isGrounded; }, 1));
+  hero->AttackPlayerDown();
+  EXPECT_TRUE(hero->isAttacking);
+  ASSERT_TRUE(RunUntil([&] { return State() == AttackState(1, 1); }, 0.5f));
+  hero->AttackPlayerUp();
+}
+
 TEST_F(ComboTest, AGrabAfterTheButtonWasLetGoReturnsToTheIdlePose) {
   Ready(1);
   hero->EnbHulk();

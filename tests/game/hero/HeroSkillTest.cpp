@@ -223,6 +223,24 @@ TEST_F(SkillTest, TheSwordSkillsAndTheSecondMaceSkillStartUnderLockedControl) {
   }
 }
 
+TEST_F(SkillTest, ASkillDuringAJumpAttacksLandingLeavesTheHeroAbleToAttack) {
+  Ready(2);
+  hero->JumpPlayer();
+  hero->JumpUp();
+  ASSERT_TRUE(RunUntil([&] { return hero->distanceJumpAt > 2.5f; }, 1));
+  hero->AttackPlayerDown();
+  hero->AttackPlayerUp();
+  ASSERT_TRUE(RunUntil([&] { return hero->checkJumpAtk2 && hero->isGrounded; }, 3)) << "the landing hold";
+  hero->Call_Skill(2, 1);  // cuts the landing clip short
+  ASSERT_TRUE(hero->isSkilling);
+  ASSERT_TRUE(RunUntil([&] { return !hero->isSkilling; }, 10));
+  EXPECT_FALSE(hero->checkJumpAtk2);
+  ASSERT_TRUE(RunUntil([&] { return hero->isGrounded && !hero->lockControl; }, 2));
+  hero->AttackPlayerDown();
+  EXPECT_TRUE(hero->isAttacking);
+  hero->AttackPlayerUp();
+}
+
 class SecondSkillLockTest : public SkillTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SecondSkillLockTest, TheSecondSkillOpensAtShownLevelTen) {
