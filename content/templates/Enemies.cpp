@@ -14,6 +14,8 @@
 #include "content/templates/EnemyA6.h"
 #include "content/templates/EnemyBar.h"
 #include "content/templates/EnemyC1.h"
+#include "content/templates/EnemyC2.h"
+#include "content/templates/EnemyC3.h"
 #include "content/templates/EnemyE1.h"
 #include "content/templates/EnemyE11.h"
 #include "content/templates/EnemyE2.h"
@@ -108,8 +110,8 @@ void RegisterEnemyTemplates(World& w) {
 
   // Map 2.
   RegisterEnemyC1(w);
-  RegisterStandInEnemy<game::EnemyC2>(w, "EnemyC2");
-  RegisterStandInEnemy<game::EnemyC3>(w, "EnemyC3");
+  RegisterEnemyC2(w);
+  RegisterEnemyC3(w);
   RegisterStandInEnemy<game::EnemyC4>(w, "EnemyC4");
   RegisterStandInEnemy<game::EnemyC5>(w, "EnemyC5");
   RegisterStandInEnemy<game::EnemyC6>(w, "EnemyC6");
