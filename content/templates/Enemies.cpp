@@ -16,6 +16,7 @@
 #include "content/templates/EnemyC1.h"
 #include "content/templates/EnemyC2.h"
 #include "content/templates/EnemyC3.h"
+#include "content/templates/EnemyC4.h"
 #include "content/templates/EnemyE1.h"
 #include "content/templates/EnemyE11.h"
 #include "content/templates/EnemyE2.h"
@@ -112,10 +113,10 @@ void RegisterEnemyTemplates(World& w) {
   RegisterEnemyC1(w);
   RegisterEnemyC2(w);
   RegisterEnemyC3(w);
-  RegisterStandInEnemy<game::EnemyC4>(w, "EnemyC4");
+  RegisterEnemyC4(w);
   RegisterStandInEnemy<game::EnemyC5>(w, "EnemyC5");
   RegisterStandInEnemy<game::EnemyC6>(w, "EnemyC6");
-  RegisterStandInEnemy<game::EnemyC7>(w, "EnemyC7");
+  RegisterEnemyC7(w);
   RegisterStandInEnemy<game::EnemyC8>(w, "EnemyC8");
   RegisterStandInEnemy<game::EnemyC9>(w, "EnemyC9");
   RegisterStandInEnemy<game::EnemyC10>(w, "EnemyC10");

@@ -10,6 +10,8 @@
 #include "game/enemies/map2/EnemyC1.h"
 #include "game/enemies/map2/EnemyC2.h"
 #include "game/enemies/map2/EnemyC3.h"
+#include "game/enemies/map2/EnemyC4.h"
+#include "game/enemies/map2/EnemyC7.h"
 #include "game/enemies/map3/Enemy_e1.h"
 #include "game/enemies/map3/Enemy_e11.h"
 #include "game/enemies/map3/Enemy_e2.h"

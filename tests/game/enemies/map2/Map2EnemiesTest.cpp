@@ -67,6 +67,10 @@ TEST_F(Map2EnemiesTest, ControllersPlayEveryStateTheCodeNamesAndEndTheStatesItWa
         {-12, "die_punch"}, {-14, "die_sword"}, {-13, "die_chuy"}, {-11, "die_gay"}, {-15, "die_hammer"}},
        {{"atk1", "CompleteState"}, {"atk2", "CompleteState"}, {"atk3", "CompleteState"},
         {"atk_run", "CompleteState"}, {"block", "CompleteState"}}},
+      {"EnemyC4", {{0, "idle_fly"}, {1, "shoot"}, {2, "fly_move"}, {3, "idle_fly"}, {4, "die"}},
+       {{"shoot", "CompleteState"}}},
+      {"EnemyC7", {{0, "idle_fly"}, {1, "shoot"}, {2, "fly_move"}, {3, "idle_fly"}, {4, "die"}},
+       {{"shoot", "CompleteState"}}},
   };
   // clang-format on
   for (const ControllerCase& c : cases) {
@@ -77,7 +81,7 @@ TEST_F(Map2EnemiesTest, ControllersPlayEveryStateTheCodeNamesAndEndTheStatesItWa
     const engine::AnimatorController& ctrl = *anim.controller();
     for (const auto& [index, state] : c.states) {
       SCOPED_TRACE(index);
-      anim.Play("idle", 0);
+      anim.Play(ctrl.states[0].name, 0);
       anim.SetInteger("Index", index);
       anim.Advance(0.001f);
       EXPECT_EQ(anim.GetCurrentStateName(), state);
