@@ -14,6 +14,9 @@
 #include "content/templates/EnemyA6.h"
 #include "content/templates/EnemyBar.h"
 #include "content/templates/EnemyC1.h"
+#include "content/templates/EnemyC2.h"
+#include "content/templates/EnemyC3.h"
+#include "content/templates/EnemyC4.h"
 #include "content/templates/EnemyE1.h"
 #include "content/templates/EnemyE11.h"
 #include "content/templates/EnemyE2.h"
@@ -108,12 +111,12 @@ void RegisterEnemyTemplates(World& w) {
 
   // Map 2.
   RegisterEnemyC1(w);
-  RegisterStandInEnemy<game::EnemyC2>(w, "EnemyC2");
-  RegisterStandInEnemy<game::EnemyC3>(w, "EnemyC3");
-  RegisterStandInEnemy<game::EnemyC4>(w, "EnemyC4");
+  RegisterEnemyC2(w);
+  RegisterEnemyC3(w);
+  RegisterEnemyC4(w);
   RegisterStandInEnemy<game::EnemyC5>(w, "EnemyC5");
   RegisterStandInEnemy<game::EnemyC6>(w, "EnemyC6");
-  RegisterStandInEnemy<game::EnemyC7>(w, "EnemyC7");
+  RegisterEnemyC7(w);
   RegisterStandInEnemy<game::EnemyC8>(w, "EnemyC8");
   RegisterStandInEnemy<game::EnemyC9>(w, "EnemyC9");
   RegisterStandInEnemy<game::EnemyC10>(w, "EnemyC10");

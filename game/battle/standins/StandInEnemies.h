@@ -23,17 +23,9 @@ class BossMap1 : public StandInEnemyOf<&ManagerCanvas::dA10> {
   void OnCreate() override { Instance = this; }
 };
 
-class EnemyC2 : public StandInEnemyOf<&ManagerCanvas::dC2> {};
-
-class EnemyC3 : public StandInEnemyOf<&ManagerCanvas::dC3> {};
-
-class EnemyC4 : public StandInEnemyOf<&ManagerCanvas::dC4> {};
-
 class EnemyC5 : public StandInEnemyOf<&ManagerCanvas::dC5> {};
 
 class EnemyC6 : public StandInEnemyOf<&ManagerCanvas::dC6> {};
-
-class EnemyC7 : public StandInEnemyOf<&ManagerCanvas::dC7> {};
 
 class EnemyC8 : public StandInEnemyOf<&ManagerCanvas::dC8> {};
 
