@@ -19,6 +19,7 @@
 #include "content/templates/EnemyE3.h"
 #include "content/templates/EnemyE4.h"
 #include "content/templates/EnemyE5.h"
+#include "content/templates/EnemyE6.h"
 #include "content/templates/EnemyParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -123,7 +124,7 @@ void RegisterEnemyTemplates(World& w) {
   RegisterEnemyE3(w);
   RegisterEnemyE4(w);
   RegisterEnemyE5(w);
-  RegisterStandInEnemy<game::Enemy_e6>(w, "EnemyE6");
+  RegisterEnemyE6(w);
   RegisterStandInEnemy<game::Enemy_e7>(w, "EnemyE7");
   RegisterStandInEnemy<game::Enemy_e8>(w, "EnemyE8");
   RegisterStandInEnemy<game::Enemy_e9>(w, "EnemyE9");

@@ -13,5 +13,6 @@
 #include "game/enemies/map3/Enemy_e3.h"
 #include "game/enemies/map3/Enemy_e4.h"
 #include "game/enemies/map3/Enemy_e5.h"
+#include "game/enemies/map3/Enemy_e6.h"
 
 #include "game/battle/standins/StandInEnemies.h"

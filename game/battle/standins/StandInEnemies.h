@@ -53,8 +53,6 @@ class EnemyC10 : public StandInEnemyOf<&ManagerCanvas::dC10> {
   void OnCreate() override { Instance = this; }
 };
 
-class Enemy_e6 : public StandInEnemyE<&ManagerCanvas::dE6> {};
-
 class Enemy_e7 : public StandInEnemyE<&ManagerCanvas::dE7> {};
 
 class Enemy_e8 : public StandInEnemyE<&ManagerCanvas::dE8> {};
