@@ -20,6 +20,8 @@
 #include "content/templates/EnemyE4.h"
 #include "content/templates/EnemyE5.h"
 #include "content/templates/EnemyE6.h"
+#include "content/templates/EnemyE7.h"
+#include "content/templates/EnemyE8.h"
 #include "content/templates/EnemyParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -125,8 +127,8 @@ void RegisterEnemyTemplates(World& w) {
   RegisterEnemyE4(w);
   RegisterEnemyE5(w);
   RegisterEnemyE6(w);
-  RegisterStandInEnemy<game::Enemy_e7>(w, "EnemyE7");
-  RegisterStandInEnemy<game::Enemy_e8>(w, "EnemyE8");
+  RegisterEnemyE7(w);
+  RegisterEnemyE8(w);
   RegisterStandInEnemy<game::Enemy_e9>(w, "EnemyE9");
   RegisterStandInEnemy<game::Enemy_e10>(w, "EnemyE10");
   RegisterEnemyE11(w);

@@ -14,5 +14,7 @@
 #include "game/enemies/map3/Enemy_e4.h"
 #include "game/enemies/map3/Enemy_e5.h"
 #include "game/enemies/map3/Enemy_e6.h"
+#include "game/enemies/map3/Enemy_e7.h"
+#include "game/enemies/map3/Enemy_e8.h"
 
 #include "game/battle/standins/StandInEnemies.h"

@@ -53,10 +53,6 @@ class EnemyC10 : public StandInEnemyOf<&ManagerCanvas::dC10> {
   void OnCreate() override { Instance = this; }
 };
 
-class Enemy_e7 : public StandInEnemyE<&ManagerCanvas::dE7> {};
-
-class Enemy_e8 : public StandInEnemyE<&ManagerCanvas::dE8> {};
-
 class Enemy_e9 : public StandInEnemyE<&ManagerCanvas::dE9> {};
 
 class Enemy_e10 : public StandInEnemyE<&ManagerCanvas::dE10> {};

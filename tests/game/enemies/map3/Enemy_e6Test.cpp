@@ -35,6 +35,11 @@ class Enemy_e6Test : public Map3Test {
     for (GameObject* o : Shown("BulletEneE6")) out.push_back(o->GetComponent<game::BulletEnemyE6>());
     return out;
   }
+  /// The next draws all give `u` (the battle's own draws of the first frame take some of them).
+  static void Draws(double u) {
+    engine::Random::Current().ClearScript();
+    for (int i = 0; i < 8; ++i) engine::Random::Current().Script({u});
+  }
   game::Enemy_e6* e6 = nullptr;
 };
 
@@ -88,14 +93,14 @@ TEST_F(Enemy_e6Test, FromBetweenSixAndAHalfAndEightUnitsItFiresAVolleyOrLeapsAnd
                         {-7, 0.0, "attack_fly"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
-    engine::Random::Current().Script({0.0, c.draw});
+    Draws(c.draw);
     Standing(c.x);
     std::string seen;
     Frames(1);
     FramesUntil([&] {
       if (Clip(*e6) != "idle" && Clip(*e6) != "walk" && seen.empty()) seen = Clip(*e6);
       return false;
-    }, 40);  // the pass decides at 0.6 s
+    }, 56);  // the pass decides by 0.9 s
     EXPECT_EQ(seen, c.clip);
     e6->gameObject().SetActive(false);
     engine::Random::Current().ClearScript();
@@ -104,7 +109,7 @@ TEST_F(Enemy_e6Test, FromBetweenSixAndAHalfAndEightUnitsItFiresAVolleyOrLeapsAnd
 }
 
 TEST_F(Enemy_e6Test, AVolleyFiresThreeRocketsOneShotApartTheWayItFacesWithoutTurning) {
-  engine::Random::Current().Script({0.0, 0.99});
+  Draws(0.99);
   Standing(-7);  // the hero to its right
   FramesUntil([&] { return Clip(*e6) == "startAt_bullet"; });
   PlaceHero(-12);  // the hero runs behind it: it does not turn during the volley
@@ -132,7 +137,7 @@ TEST_F(Enemy_e6Test, AVolleyFiresThreeRocketsOneShotApartTheWayItFacesWithoutTur
 }
 
 TEST_F(Enemy_e6Test, AfterALeapItStandsWhereTheLeapLandedAtItsOwnHeight) {
-  engine::Random::Current().Script({0.0, 0.0});
+  Draws(0.0);
   Standing(7);
   FramesUntil([&] { return Clip(*e6) == "attack_fly"; });
   float loss = HeroLoss();

@@ -30,7 +30,7 @@ std::vector<std::string> MissingClips(const engine::SkeletonData& data, const st
   return missing;
 }
 
-const char* const kEnemyTags[] = {"EnemyE1", "EnemyE2", "EnemyE3", "EnemyE4", "EnemyE5", "EnemyE6", "EnemyE11"};
+const char* const kEnemyTags[] = {"EnemyE1", "EnemyE2", "EnemyE3", "EnemyE4", "EnemyE5", "EnemyE6", "EnemyE7", "EnemyE8", "EnemyE11"};
 
 class Map3ContentTest : public Map3Test {};
 

@@ -11,6 +11,8 @@
 #include "content/templates/EnemyE4.h"
 #include "content/templates/EnemyE5.h"
 #include "content/templates/EnemyE6.h"
+#include "content/templates/EnemyE7.h"
+#include "content/templates/EnemyE8.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/Camera.h"
 #include "game/enemies/common/DieEnemy.h"
@@ -33,13 +35,16 @@ class Map3Test : public EnemyTest {
     content::RegisterEnemyE4(world);
     content::RegisterEnemyE5(world);
     content::RegisterEnemyE6(world);
+    content::RegisterEnemyE7(world);
+    content::RegisterEnemyE8(world);
     content::RegisterEnemyE11(world);
-    for (const char* tag : {"EnemyE1", "EnemyE2", "EnemyE3", "EnemyE4", "EnemyE5", "EnemyE6", "EnemyE11", "BulletEne15",
+    for (const char* tag : {"EnemyE1", "EnemyE2", "EnemyE3", "EnemyE4", "EnemyE5", "EnemyE6", "EnemyE7", "EnemyE8", "EnemyE11", "BulletEne15",
                             "BulletEnemyE5", "BulletEneE6"})
       pool->itemsToPool.push_back({0, content::PoolTemplate(tag), tag, true});
     // Row r: health 100 (r + 1), damage 10 + r, speed 2.5.
     for (auto* table : {&canvas->dE1.Level, &canvas->dE2.Level, &canvas->dE3.Level, &canvas->dE4.Level,
-                        &canvas->dE5.Level, &canvas->dE6.Level, &canvas->dE11.Level})
+                        &canvas->dE5.Level, &canvas->dE6.Level, &canvas->dE7.Level,
+                        &canvas->dE8.Level, &canvas->dE11.Level})
       for (int r = 0; r < 5; ++r) table->push_back({100.f * (r + 1), 10.f + r, 2.5f, 1, 0.5f});
     wave->controlAmountEne = 5;
     wave->amount_Enemy = 100;  // no kill here is the level's last
