@@ -15,6 +15,7 @@
 #include "content/templates/EnemyBar.h"
 #include "content/templates/EnemyC1.h"
 #include "content/templates/EnemyE1.h"
+#include "content/templates/EnemyE10.h"
 #include "content/templates/EnemyE11.h"
 #include "content/templates/EnemyE2.h"
 #include "content/templates/EnemyE3.h"
@@ -23,6 +24,7 @@
 #include "content/templates/EnemyE6.h"
 #include "content/templates/EnemyE7.h"
 #include "content/templates/EnemyE8.h"
+#include "content/templates/EnemyE9.h"
 #include "content/templates/EnemyParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -130,8 +132,8 @@ void RegisterEnemyTemplates(World& w) {
   RegisterEnemyE6(w);
   RegisterEnemyE7(w);
   RegisterEnemyE8(w);
-  RegisterStandInEnemy<game::Enemy_e9>(w, "EnemyE9");
-  RegisterStandInEnemy<game::Enemy_e10>(w, "EnemyE10");
+  RegisterEnemyE9(w);
+  RegisterEnemyE10(w);
   RegisterEnemyE11(w);
 }
 

@@ -9,6 +9,7 @@
 #include "game/enemies/map1/EnemyA6.h"
 #include "game/enemies/map2/EnemyC1.h"
 #include "game/enemies/map3/Enemy_e1.h"
+#include "game/enemies/map3/Enemy_e10.h"
 #include "game/enemies/map3/Enemy_e11.h"
 #include "game/enemies/map3/Enemy_e2.h"
 #include "game/enemies/map3/Enemy_e3.h"
@@ -17,5 +18,6 @@
 #include "game/enemies/map3/Enemy_e6.h"
 #include "game/enemies/map3/Enemy_e7.h"
 #include "game/enemies/map3/Enemy_e8.h"
+#include "game/enemies/map3/Enemy_e9.h"
 
 #include "game/battle/standins/StandInEnemies.h"

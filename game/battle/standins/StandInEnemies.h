@@ -51,8 +51,4 @@ class EnemyC10 : public StandInEnemyOf<&ManagerCanvas::dC10> {
   void OnCreate() override { Instance = this; }
 };
 
-class Enemy_e9 : public StandInEnemyE<&ManagerCanvas::dE9> {};
-
-class Enemy_e10 : public StandInEnemyE<&ManagerCanvas::dE10> {};
-
 }  // namespace game

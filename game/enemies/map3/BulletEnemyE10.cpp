@@ -42,8 +42,11 @@ void BulletEnemyE10::OnTriggerEnter(engine::Collider& other) {
   };
   if (obj.CompareTag("Player") && boxAt && boxAt->enabled()) {
     Burst();
-    if (auto* heath = other.transform().root().gameObject().GetComponent<HeathPlayer>())
-      heath->SetHeath(damage, nullptr, false, true);
+    // The hero's body may meet the ball with two colliders at once: one hurt for them.
+    double step = engine::Time::time();
+    auto* heath = other.transform().root().gameObject().GetComponent<HeathPlayer>();
+    if (heath && step != lastHurt) heath->SetHeath(damage, nullptr, false, true);
+    lastHurt = step;
     StartSequence(DellayOff(burstLength()));
   }
   if (obj.CompareTag("Ground")) {

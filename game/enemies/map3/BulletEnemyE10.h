@@ -42,6 +42,8 @@ class BulletEnemyE10 : public engine::Behaviour {
  private:
   void Burst();
   static void Show(const engine::Ref<engine::SkeletonAnimation>& part, bool shown);
+  /// The time of the last hurt.
+  double lastHurt = -1;
 };
 
 }  // namespace game
