@@ -89,7 +89,8 @@ void RegisterEnemyE10(engine::World& world) {
   map3::LoadSkeleton("bullet_enemy_e10_burst.json");
   map3::LoadSkeleton("toxic_e10.json");
   world.RegisterTemplate(PoolTemplate("EnemyE10"), [](engine::GameObject& root) { BuildEnemyE10(root); });
-  world.RegisterTemplate(PoolTemplate("BulletEneE10"), [](engine::GameObject& root) { BuildBulletEneE10(root); });
+  world.RegisterTemplate(PoolTemplate("BulletEneE10"),
+                         [](engine::GameObject& root) { BuildBulletEneE10(root); });
   world.RegisterTemplate(PoolTemplate("ToxicbeachEne10"),
                          [](engine::GameObject& root) { BuildToxicbeachEne10(root); });
 }

@@ -22,8 +22,8 @@ using engine::Vec2;
 
 void BuildEnemyE6(engine::GameObject& root) {
   map3::Parts parts;
-  auto* e = map3::BuildEnemy<game::Enemy_e6>(root, "EnemyE6", 6, "Enemy_e6", {{1.0f, 2.0f}, {0.35f, 0.25f, 0.7f, 1}},
-                                             1.5f, parts);
+  auto* e = map3::BuildEnemy<game::Enemy_e6>(root, "EnemyE6", 6, "Enemy_e6",
+                                             {{1.0f, 2.0f}, {0.35f, 0.25f, 0.7f, 1}}, 1.5f, parts);
   e->appear = "appear";
   e->idle = "idle";
   e->walk = "walk";
@@ -64,7 +64,8 @@ void RegisterEnemyE6(engine::World& world) {
   map3::LoadSkeleton("enemy_e6.json");
   map3::LoadSkeleton("bullet_enemy_e6.json");
   world.RegisterTemplate(PoolTemplate("EnemyE6"), [](engine::GameObject& root) { BuildEnemyE6(root); });
-  world.RegisterTemplate(PoolTemplate("BulletEneE6"), [](engine::GameObject& root) { BuildBulletEneE6(root); });
+  world.RegisterTemplate(PoolTemplate("BulletEneE6"),
+                         [](engine::GameObject& root) { BuildBulletEneE6(root); });
 }
 
 }  // namespace content

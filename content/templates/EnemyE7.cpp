@@ -13,8 +13,8 @@ namespace content {
 
 void BuildEnemyE7(engine::GameObject& root) {
   map3::Parts parts;
-  auto* e = map3::BuildEnemy<game::Enemy_e7>(root, "EnemyE7", 7, "Enemy_e7", {{0.9f, 1.95f}, {0.8f, 0.35f, 0.5f, 1}},
-                                             1.5f, parts);
+  auto* e = map3::BuildEnemy<game::Enemy_e7>(root, "EnemyE7", 7, "Enemy_e7",
+                                             {{0.9f, 1.95f}, {0.8f, 0.35f, 0.5f, 1}}, 1.5f, parts);
   e->idle = "idle";
   e->walk = "walk";
   e->invisible = "invisible";

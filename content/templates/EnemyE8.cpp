@@ -14,8 +14,8 @@ namespace content {
 
 void BuildEnemyE8(engine::GameObject& root) {
   map3::Parts parts;
-  auto* e = map3::BuildEnemy<game::Enemy_e8>(root, "EnemyE8", 8, "Enemy_e8", {{1.2f, 2.1f}, {0.65f, 0.55f, 0.7f, 1}},
-                                             1.5f, parts);
+  auto* e = map3::BuildEnemy<game::Enemy_e8>(root, "EnemyE8", 8, "Enemy_e8",
+                                             {{1.2f, 2.1f}, {0.65f, 0.55f, 0.7f, 1}}, 1.5f, parts);
   e->idle = "idle";
   e->walk = "walk";
   e->startRun = "startRun";

@@ -15,8 +15,8 @@ namespace content {
 
 void BuildEnemyE9(engine::GameObject& root) {
   map3::Parts parts;
-  auto* e = map3::BuildEnemy<game::Enemy_e9>(root, "EnemyE9", 9, "Enemy_e9", {{1.3f, 2.5f}, {0.9f, 0.3f, 0.55f, 1}},
-                                             1.8f, parts);
+  auto* e = map3::BuildEnemy<game::Enemy_e9>(root, "EnemyE9", 9, "Enemy_e9",
+                                             {{1.3f, 2.5f}, {0.9f, 0.3f, 0.55f, 1}}, 1.8f, parts);
   e->idle = "idle";
   e->walk = "walk";
   e->attack_normal = "attack_normal";

@@ -38,8 +38,8 @@ void Enemy_e10::SetData(int indexLevel) {
     speedMove = r.speedMove;
   } else if (ManagerMenu::typeMode == 1) {
     ManagerWave* wave = ManagerWave::Instance.get();
-    if (!wave || indexLevel < 0 || indexLevel >= static_cast<int>(wave->survival_mod.Level.size()) || !canvas ||
-        canvas->dE10.Level.empty()) {
+    if (!wave || indexLevel < 0 || indexLevel >= static_cast<int>(wave->survival_mod.Level.size()) ||
+        !canvas || canvas->dE10.Level.empty()) {
       engine::Log::Error("Enemy_e10: no survival row " + std::to_string(indexLevel));
       return;
     }
@@ -202,8 +202,9 @@ void Enemy_e10::InssBullet(float distance) {
 }
 
 void Enemy_e10::Toxicbeach() {
-  engine::GameObject* obj =
-      ObjectPooler::sharedInstance ? ObjectPooler::sharedInstance->GetPooledObject("ToxicbeachEne10") : nullptr;
+  engine::GameObject* obj = ObjectPooler::sharedInstance
+                                ? ObjectPooler::sharedInstance->GetPooledObject("ToxicbeachEne10")
+                                : nullptr;
   auto* pool = obj ? obj->GetComponent<ToxicbeachEne10>() : nullptr;
   if (!pool) return;
   obj->transform().SetPosition(gunToxic ? gunToxic->transform().position() : transform().position());

@@ -18,8 +18,8 @@
 namespace game {
 
 std::vector<std::string> Enemy_e9::ClipNames() const {
-  return {idle,        walk,        attack_normal, invisible,  appear,      attack_appear, start_dash,
-          dash,        attack_dash, start_shoot,   shoot_left, shoot_right, die};
+  return {idle,        walk,        attack_normal, invisible,   appear, attack_appear, start_dash, dash,
+          attack_dash, start_shoot, shoot_left,    shoot_right, die};
 }
 
 void Enemy_e9::SetData(int indexLevel) {
@@ -238,7 +238,8 @@ void Enemy_e9::InssRocket(const engine::Ref<engine::GameObject>& gunTip) {
       ObjectPooler::sharedInstance ? ObjectPooler::sharedInstance->GetPooledObject("BulletEneE6") : nullptr;
   auto* rocket = obj ? obj->GetComponent<BulletEnemyE6>() : nullptr;
   if (!rocket) return;
-  rocket->Launch(gunTip ? gunTip->transform().position() : transform().position(), FacesRight(), damage_shoot);
+  rocket->Launch(gunTip ? gunTip->transform().position() : transform().position(), FacesRight(),
+                 damage_shoot);
 }
 
 void Enemy_e9::Check_Tutorial() {

@@ -76,7 +76,8 @@ TEST_F(Enemy_e6Test, PopsUpStrikingUntouchableThenFightsInReachAndDiesThenASecon
     Kill(*e6);
     EXPECT_EQ(Clip(*e6), "die");
     EXPECT_EQ(wave->controlAmountEne, slots + 1);
-    for (auto* box : {&e6->damageAt_normal, &e6->damageAt_fly, &e6->damageAt_appear}) EXPECT_FALSE(Live(*box));
+    for (auto* box : {&e6->damageAt_normal, &e6->damageAt_fly, &e6->damageAt_appear})
+      EXPECT_FALSE(Live(*box));
     FramesUntil([&] { return !e6->gameObject().activeSelf(); });
     ASSERT_FALSE(e6->gameObject().activeSelf());
     wave->controlAmountEne = slots;
@@ -86,21 +87,23 @@ TEST_F(Enemy_e6Test, PopsUpStrikingUntouchableThenFightsInReachAndDiesThenASecon
 TEST_F(Enemy_e6Test, FromBetweenSixAndAHalfAndEightUnitsItFiresAVolleyOrLeapsAndNeverAtTheBounds) {
   struct Case {
     float x;
-    double draw;  // the unit value of the loop's 0-or-1 draw
+    double draw;       // the unit value of the loop's 0-or-1 draw
     const char* clip;  // the first clip of the pass ("" for none)
   };
-  const Case cases[] = {{6.5f, 0.99, ""}, {8, 0.99, ""}, {-8, 0.0, ""}, {7, 0.99, "startAt_bullet"},
-                        {-7, 0.0, "attack_fly"}};
+  const Case cases[] = {
+      {6.5f, 0.99, ""}, {8, 0.99, ""}, {-8, 0.0, ""}, {7, 0.99, "startAt_bullet"}, {-7, 0.0, "attack_fly"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     Draws(c.draw);
     Standing(c.x);
     std::string seen;
     Frames(1);
-    FramesUntil([&] {
-      if (Clip(*e6) != "idle" && Clip(*e6) != "walk" && seen.empty()) seen = Clip(*e6);
-      return false;
-    }, 56);  // the pass decides by 0.9 s
+    FramesUntil(
+        [&] {
+          if (Clip(*e6) != "idle" && Clip(*e6) != "walk" && seen.empty()) seen = Clip(*e6);
+          return false;
+        },
+        56);  // the pass decides by 0.9 s
     EXPECT_EQ(seen, c.clip);
     e6->gameObject().SetActive(false);
     engine::Random::Current().ClearScript();
@@ -115,11 +118,13 @@ TEST_F(Enemy_e6Test, AVolleyFiresThreeRocketsOneShotApartTheWayItFacesWithoutTur
   PlaceHero(-12);  // the hero runs behind it: it does not turn during the volley
   std::vector<int> shots;
   int frame = 0;
-  FramesUntil([&] {
-    ++frame;
-    if (static_cast<int>(Rockets().size()) > static_cast<int>(shots.size())) shots.push_back(frame);
-    return shots.size() == 3;
-  }, 200);
+  FramesUntil(
+      [&] {
+        ++frame;
+        if (static_cast<int>(Rockets().size()) > static_cast<int>(shots.size())) shots.push_back(frame);
+        return shots.size() == 3;
+      },
+      200);
   ASSERT_EQ(shots.size(), 3u);
   float gap = e6->Length("at_bullet") * 60;
   EXPECT_NEAR(shots[1] - shots[0], gap, 1);

@@ -86,7 +86,7 @@ TEST_F(Enemy_e7Test, KilledWhileVanishedItStartsItsNextLifeSeenAndTouchableEvenW
   FramesUntil([&] { return e7->Vanished() && !e7->meshEne->enabled(); }, 120);
   int slots = wave->controlAmountEne;
   engine::Random::Current().Script({0.0});  // die2
-  Kill(*e7);  // a finisher reaches it through the damage intake
+  Kill(*e7);                                // a finisher reaches it through the damage intake
   EXPECT_EQ(Clip(*e7), "die2");
   EXPECT_EQ(wave->controlAmountEne, slots + 1);
   FramesUntil([&] { return !e7->gameObject().activeSelf(); });

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/templates/EnemyE1.h"
+#include "content/templates/EnemyE10.h"
 #include "content/templates/EnemyE11.h"
 #include "content/templates/EnemyE2.h"
 #include "content/templates/EnemyE3.h"
@@ -14,14 +15,13 @@
 #include "content/templates/EnemyE7.h"
 #include "content/templates/EnemyE8.h"
 #include "content/templates/EnemyE9.h"
-#include "content/templates/EnemyE10.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "game/enemies/EnemyFixture.h"
 #include "game/enemies/common/DieEnemy.h"
 #include "game/enemies/common/TriggerAttackEnemy.h"
 #include "game/enemies/map3/EnemyMap3.h"
-#include "game/enemies/EnemyFixture.h"
 
 namespace enemytest {
 
@@ -43,13 +43,14 @@ class Map3Test : public EnemyTest {
     content::RegisterEnemyE9(world);
     content::RegisterEnemyE10(world);
     content::RegisterEnemyE11(world);
-    for (const char* tag : {"EnemyE1", "EnemyE2", "EnemyE3", "EnemyE4", "EnemyE5", "EnemyE6", "EnemyE7", "EnemyE8", "EnemyE9", "EnemyE10", "EnemyE11",
-                            "BulletEne15", "BulletEnemyE5", "BulletEneE6", "BulletEneE10", "ToxicbeachEne10"})
+    for (const char* tag : {"EnemyE1", "EnemyE2", "EnemyE3", "EnemyE4", "EnemyE5", "EnemyE6", "EnemyE7",
+                            "EnemyE8", "EnemyE9", "EnemyE10", "EnemyE11", "BulletEne15", "BulletEnemyE5",
+                            "BulletEneE6", "BulletEneE10", "ToxicbeachEne10"})
       pool->itemsToPool.push_back({0, content::PoolTemplate(tag), tag, true});
     // Row r: health 100 (r + 1), damage 10 + r, speed 2.5.
-    for (auto* table : {&canvas->dE1.Level, &canvas->dE2.Level, &canvas->dE3.Level, &canvas->dE4.Level,
-                        &canvas->dE5.Level, &canvas->dE6.Level, &canvas->dE7.Level,
-                        &canvas->dE8.Level, &canvas->dE11.Level})
+    for (auto* table :
+         {&canvas->dE1.Level, &canvas->dE2.Level, &canvas->dE3.Level, &canvas->dE4.Level, &canvas->dE5.Level,
+          &canvas->dE6.Level, &canvas->dE7.Level, &canvas->dE8.Level, &canvas->dE11.Level})
       for (int r = 0; r < 5; ++r) table->push_back({100.f * (r + 1), 10.f + r, 2.5f, 1, 0.5f});
     // The mini-boss and the boss, row r: health 1000 (r + 1); blow 10 + r, dash 20 + r, ambush 30 + r,
     // rocket 40 + r (the boss: blow 10 + r, pool 20 + r, ball 30 + r, speed 2.5).
@@ -79,7 +80,9 @@ class Map3Test : public EnemyTest {
     return t ? t->animationName() : "";
   }
   static float X(const engine::Behaviour& b) { return b.transform().position().x; }
-  static bool Live(const engine::Ref<game::TriggerAttackEnemy>& box) { return box && box->gameObject().activeSelf(); }
+  static bool Live(const engine::Ref<game::TriggerAttackEnemy>& box) {
+    return box && box->gameObject().activeSelf();
+  }
 
   /// One blow of the hero through the damage intake.
   static void Hit(game::EnemyMap3& e) { e.heathEnemy->SetHeathEnemy(1, false, 0, 0, false); }

@@ -80,7 +80,8 @@ TEST_F(ToxicE10Test, ABallStepsAFixedDistanceEachFrameDownItsSlopeAndNotWhileFro
     FramesUntil([&] { return ball->checkMove; }, 60);
     ASSERT_TRUE(ball->checkMove);
     landed.push_back(-X(*ball));
-    EXPECT_NEAR(-X(*ball) / (2.4f - ball->transform().position().y), distance / 8, 0.05f * distance / 8 + 0.05f);
+    EXPECT_NEAR(-X(*ball) / (2.4f - ball->transform().position().y), distance / 8,
+                0.05f * distance / 8 + 0.05f);
     FramesUntil([&] { return !ball->gameObject().activeSelf(); });
   }
   EXPECT_LT(landed[0], landed[1]);
