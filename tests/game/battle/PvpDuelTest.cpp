@@ -10,6 +10,7 @@
 #include "game/hero/HeathPlayer.h"
 #include "game/hero/Player_PVP.h"
 #include "game/menu/LoadRankPvP.h"
+#include "game/services/Avatars.h"
 
 using battletest::MakeLevel;
 
@@ -26,6 +27,7 @@ class PvpDuelTest : public battletest::BattleTest {
     game::LoadRankPvP::elo_Ene = 1010;
     game::ManagerMenu::betGem = 30;
     game::ManagerMenu::typeMode = 2;
+    game::ManagerMenu::avatar_PvP = 3;
     data.DLevel_Easy = {MakeLevel({{{{1, 1}}}}, 1)};
     Start(1, 1);
   }
@@ -64,6 +66,12 @@ TEST_F(PvpDuelTest, TheCountdownHoldsTheOpponentSixAndAHalfSeconds) {
   Run(0.2f);
   EXPECT_EQ(opponent().targetAtk.get(), &hero());
   EXPECT_FALSE(canvas().panelTimeCoolPvP->activeSelf());
+}
+
+TEST_F(PvpDuelTest, TheOpponentsAvatarIsTheOneTheLobbyDrew) {
+  const engine::UIImage* avatar = game::GameController::Instance->avatar_PvP.get();
+  ASSERT_TRUE(avatar && avatar->sprite());
+  EXPECT_EQ(avatar->sprite()->name, game::AvatarPictures()[3]);
 }
 
 TEST_F(PvpDuelTest, BothResultsInOneFightSettleOnlyTheFirst) {
