@@ -19,11 +19,16 @@
 #include "content/templates/EnemyC4.h"
 #include "content/templates/EnemyC5.h"
 #include "content/templates/EnemyE1.h"
+#include "content/templates/EnemyE10.h"
 #include "content/templates/EnemyE11.h"
 #include "content/templates/EnemyE2.h"
 #include "content/templates/EnemyE3.h"
 #include "content/templates/EnemyE4.h"
 #include "content/templates/EnemyE5.h"
+#include "content/templates/EnemyE6.h"
+#include "content/templates/EnemyE7.h"
+#include "content/templates/EnemyE8.h"
+#include "content/templates/EnemyE9.h"
 #include "content/templates/EnemyParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -128,11 +133,11 @@ void RegisterEnemyTemplates(World& w) {
   RegisterEnemyE3(w);
   RegisterEnemyE4(w);
   RegisterEnemyE5(w);
-  RegisterStandInEnemy<game::Enemy_e6>(w, "EnemyE6");
-  RegisterStandInEnemy<game::Enemy_e7>(w, "EnemyE7");
-  RegisterStandInEnemy<game::Enemy_e8>(w, "EnemyE8");
-  RegisterStandInEnemy<game::Enemy_e9>(w, "EnemyE9");
-  RegisterStandInEnemy<game::Enemy_e10>(w, "EnemyE10");
+  RegisterEnemyE6(w);
+  RegisterEnemyE7(w);
+  RegisterEnemyE8(w);
+  RegisterEnemyE9(w);
+  RegisterEnemyE10(w);
   RegisterEnemyE11(w);
 }
 

@@ -41,14 +41,4 @@ class EnemyC10 : public StandInEnemyOf<&ManagerCanvas::dC10> {
   void OnCreate() override { Instance = this; }
 };
 
-class Enemy_e6 : public StandInEnemyE<&ManagerCanvas::dE6> {};
-
-class Enemy_e7 : public StandInEnemyE<&ManagerCanvas::dE7> {};
-
-class Enemy_e8 : public StandInEnemyE<&ManagerCanvas::dE8> {};
-
-class Enemy_e9 : public StandInEnemyE<&ManagerCanvas::dE9> {};
-
-class Enemy_e10 : public StandInEnemyE<&ManagerCanvas::dE10> {};
-
 }  // namespace game
