@@ -152,8 +152,9 @@ FigureSketch SketchFigure(const GameObject& root, const FigureLook& look) {
       f.hitLive = true;
       continue;
     }
-    // Walls and wide ground pieces a fighter may carry are not its body.
-    if (mx.x - mn.x > 4 * (mx.y - mn.y) + 2) continue;
+    // Walls and wide ground pieces a fighter may carry are not its body, nor is the tall narrow box
+    // an enemy keeps the hero off with.
+    if (mx.x - mn.x > 4 * (mx.y - mn.y) + 2 || mx.y - mn.y > 4 * (mx.x - mn.x) + 2) continue;
     if (mx.y - mn.y > tallest) {
       tallest = mx.y - mn.y, wide = mx.x - mn.x;
       f.feet.y = mn.y;
