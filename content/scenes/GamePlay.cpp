@@ -174,10 +174,14 @@ void BuildMaths(World& w, GameObject* cam) {
                             &maths->tras_XH_C6_4, &maths->tras_XH_C6_5};
   for (int i = 0; i < 5; ++i)
     *appear[i] = Point(w, cam, "tras_XH_C6_" + std::to_string(i + 1), {-8.f + 4 * i, kCameraGroundY, 10});
-  maths->trans_C5_Right = Point(w, root, "trans_C5_Right", {8, kGroundTop, 0});
-  maths->trans_C5_Lerp = Point(w, root, "trans_C5_Lerp", {-8, kGroundTop, 0});
-  maths->trans_C5_Right_In = Point(w, root, "trans_C5_Right_In", {5, kGroundTop, 0});
-  maths->trans_C5_Lerp_In = Point(w, root, "trans_C5_Lerp_In", {-5, kGroundTop, 0});
+  // The shuttle runner's turn points travel with the camera: the outer ones past the edges of the
+  // view (and the spawn points), the inner ones where it stops to shoot, well inside it.
+  const float viewHalfWidth =
+      (game::ManagerMenu::typeMode == 1 ? kSurvivalViewHalfHeight : kViewHalfHeight) * 16 / 9;
+  maths->trans_C5_Right = Point(w, cam, "trans_C5_Right", {viewHalfWidth + 1.5f, kCameraGroundY, 10});
+  maths->trans_C5_Lerp = Point(w, cam, "trans_C5_Lerp", {-viewHalfWidth - 1.5f, kCameraGroundY, 10});
+  maths->trans_C5_Right_In = Point(w, cam, "trans_C5_Right_In", {4.5f, kCameraGroundY, 10});
+  maths->trans_C5_Lerp_In = Point(w, cam, "trans_C5_Lerp_In", {-4.5f, kCameraGroundY, 10});
   maths->trans_Bullet_Atk5 = Point(w, root, "trans_Bullet_Atk5", {0, kGroundTop, 0});
   maths->t_Bullet_Bossmap1 = Point(w, root, "t_Bullet_Bossmap1", {0, kGroundTop, 0});
   maths->C9_Trans1 = Point(w, root, "C9_Trans1", {-6, kGroundTop, 0});

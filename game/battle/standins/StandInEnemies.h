@@ -23,8 +23,6 @@ class BossMap1 : public StandInEnemyOf<&ManagerCanvas::dA10> {
   void OnCreate() override { Instance = this; }
 };
 
-class EnemyC5 : public StandInEnemyOf<&ManagerCanvas::dC5> {};
-
 class EnemyC6 : public StandInEnemyOf<&ManagerCanvas::dC6> {};
 
 class EnemyC8 : public StandInEnemyOf<&ManagerCanvas::dC8> {};
