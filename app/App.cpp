@@ -1,5 +1,8 @@
 #include "app/App.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,12 +10,14 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <type_traits>
 
 #include "app/Driver.h"
 #include "app/Soak.h"
 #include "app/Window.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Render.h"
@@ -69,10 +74,38 @@ void StartGame(engine::World& world, const std::string& scene) {
   world.LoadSceneNow(scene);
 }
 
-void QuitGame(engine::World& world) {
+bool QuitGame(engine::World& world) {
   world.NotifyQuit();
-  engine::Prefs::Global().SaveNow();
+  engine::Prefs& prefs = engine::Prefs::Global();
+  prefs.StopWriter();
+  if (prefs.SaveNow()) return true;
+  std::fprintf(stderr,
+               "brawler: the progress of this session could not be saved (%s); the store file %s keeps "
+               "what was saved before\n",
+               prefs.write_error().c_str(), prefs.path().c_str());
+  return false;
 }
+
+namespace {
+
+// A number of the command line: the whole text parsed, finite, within [lo, hi].
+template <class T>
+T NumberArg(const std::string& name, const std::string& text, T lo, T hi) {
+  T v{};
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  bool ok = ec == std::errc() && p == text.data() + text.size() && !text.empty();
+  if constexpr (std::is_floating_point_v<T>) ok = ok && std::isfinite(v);
+  if (!ok || v < lo || v > hi) {
+    auto shown = [](T x) {
+      if constexpr (std::is_floating_point_v<T>) return engine::FormatGeneral(x);
+      else return std::to_string(x);
+    };
+    throw std::runtime_error(name + " takes a number from " + shown(lo) + " to " + shown(hi) + ", not '" + text + "'");
+  }
+  return v;
+}
+
+}  // namespace
 
 int Main(int argc, char** argv) {
   Options o;
@@ -84,12 +117,15 @@ int Main(int argc, char** argv) {
     };
     try {
       if (a == "--headless") o.headless = true;
-      else if (a == "--data-dir") o.dataDir = value("--data-dir");
+      else if (a == "--data-dir") {
+        o.dataDir = value("--data-dir");
+        if (o.dataDir.empty()) return Usage("--data-dir needs a folder name, not an empty one");
+      }
       else if (a == "--content-dir") o.contentDir = value("--content-dir");
       else if (a == "--settings") o.settings = value("--settings");
       else if (a == "--script") o.script = value("--script");
-      else if (a == "--seed") o.seed = std::stoull(value("--seed"));
-      else if (a == "--frame-time") o.frameTime = std::stof(value("--frame-time"));
+      else if (a == "--seed") o.seed = NumberArg<uint64_t>("--seed", value("--seed"), 0, UINT64_MAX);
+      else if (a == "--frame-time") o.frameTime = NumberArg<float>("--frame-time", value("--frame-time"), 1e-4f, 1.f);
       else if (a == "--screenshot") o.screenshot = value("--screenshot");
       else if (a == "--scene") o.scene = value("--scene");
       else if (a == "--debug-view") o.debugView = true;
@@ -97,8 +133,8 @@ int Main(int argc, char** argv) {
         std::string size = value("--window");
         size_t x = size.find('x');
         if (x == std::string::npos) return Usage("--window takes WIDTHxHEIGHT, e.g. 800x600");
-        o.width = std::stoi(size.substr(0, x));
-        o.height = std::stoi(size.substr(x + 1));
+        o.width = NumberArg<int>("--window width", size.substr(0, x), 320, 16384);
+        o.height = NumberArg<int>("--window height", size.substr(x + 1), 180, 16384);
         if (o.width < 320 || o.height < 180) return Usage("--window needs at least 320x180");
       }
       else if (a == "--soak") o.soak = value("--soak");
@@ -108,7 +144,11 @@ int Main(int argc, char** argv) {
       return Usage(e.what());
     }
   }
-  if (o.frameTime <= 0 || o.frameTime > 1) return Usage("--frame-time must be in (0, 1]");
+  if (!o.script.empty() && o.script != "-") {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(o.script, ec) || !std::ifstream(o.script))
+      return Usage(("--script " + o.script + " is not a readable file").c_str());
+  }
   if (!o.soak.empty()) {
     // Every level runs in a child of its own, with a data folder of its own.
     if (!o.script.empty() || !o.soakOne.empty() || !o.dataDir.empty())
@@ -126,6 +166,8 @@ int Main(int argc, char** argv) {
     return 1;
   }
   engine::Prefs::Global().Load(engine::DataFolder::Global().PathOf("prefs.json"));
+  // The writer thread takes the store's file writes out of the frames.
+  engine::Prefs::Global().StartWriter();
   // Settings come before any service: the stand-ins read them when they are first used.
   if (o.settings.empty()) {
     engine::Settings::Global().Load(engine::DataFolder::Global());
@@ -171,7 +213,7 @@ int Main(int argc, char** argv) {
   };
   int rc = RunScript(ctx, *in, o.script == "-" ? "stdin" : o.script);
   std::cout.flush();
-  if (rc == 0) QuitGame(world);
+  if (rc == 0 && !QuitGame(world)) rc = 1;
   return rc;
 }
 
