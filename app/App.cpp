@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "app/Driver.h"
+#include "app/Endurance.h"
 #include "app/Soak.h"
 #include "app/Window.h"
 #include "content/Content.h"
@@ -43,6 +44,7 @@ struct Options {
   std::string scene = "Menu";
   std::string soak;     ///< --soak LEVELS
   std::string soakOne;  ///< --soak-one LEVEL (the child of a soak)
+  int endurance = 0;    ///< --endurance N
   uint64_t seed = 1;
   float frameTime = 1.f / 60;
   bool debugView = false;
@@ -55,7 +57,8 @@ int Usage(const char* message) {
                "       brawler [--script FILE [--frame-time S] [--seed N]] [--screenshot FILE]\n"
                "               [--debug-view] [--window WIDTHxHEIGHT]\n"
                "       brawler --headless [--data-dir DIR] [--seed N] [--frame-time S] --script FILE|-\n"
-               "       brawler --headless --soak all|DIFFICULTY:N[-M],... [--seed N]\n",
+               "       brawler --headless --soak all|DIFFICULTY:N[-M],... [--seed N]\n"
+               "       brawler --headless --endurance N [--seed N] [--data-dir DIR]\n",
                message);
   return 2;
 }
@@ -139,6 +142,7 @@ int Main(int argc, char** argv) {
       }
       else if (a == "--soak") o.soak = value("--soak");
       else if (a == "--soak-one") o.soakOne = value("--soak-one");
+      else if (a == "--endurance") o.endurance = NumberArg<int>("--endurance", value("--endurance"), 1, 1000000);
       else return Usage(("unknown option " + a).c_str());
     } catch (const std::exception& e) {
       return Usage(e.what());
@@ -156,6 +160,17 @@ int Main(int argc, char** argv) {
     std::error_code ec;
     std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
     return RunSoak(ec ? std::string(argv[0]) : self, o.soak, o.seed);
+  }
+  std::string enduranceDir;
+  if (o.endurance) {
+    if (!o.headless || !o.script.empty() || !o.soakOne.empty())
+      return Usage("--endurance runs headless, without --script");
+    if (o.dataDir.empty()) {
+      // A data folder of its own, never the player's.
+      std::string pattern = (std::filesystem::temp_directory_path() / "brawler-endurance-XXXXXX").string();
+      if (!mkdtemp(pattern.data())) return Usage("--endurance: cannot make a temporary data folder");
+      o.dataDir = enduranceDir = pattern;
+    }
   }
   if (!o.soakOne.empty() && (o.dataDir.empty() || !o.script.empty()))
     return Usage("--soak-one needs --data-dir and no --script");
@@ -181,6 +196,15 @@ int Main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Device::Global().SetHeadless(true);
     return RunSoakOne(o.soakOne, o.seed, o.frameTime);
+  }
+  if (o.endurance) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    int rc = RunEndurance(o.endurance, o.seed, o.frameTime);
+    if (!enduranceDir.empty()) {
+      std::error_code ec;
+      std::filesystem::remove_all(enduranceDir, ec);
+    }
+    return rc;
   }
   if (!o.headless)
     return RunWindow(
