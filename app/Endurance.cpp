@@ -20,6 +20,8 @@
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ObjectPooler.h"
 #include "game/menu/ManagerMenu.h"
+#include "game/menu/SavedKeys.h"
+#include "engine/storage/Prefs.h"
 
 namespace app {
 
@@ -27,7 +29,6 @@ namespace {
 
 // The campaign levels whose enemies are all built (the soak's list), played in turn.
 const SoakLevel kLevels[] = {{0, 1}, {1, 1}, {0, 5}, {1, 4}, {2, 3}, {0, 34}, {1, 32}, {2, 33}};
-constexpr const char* kDifficulties[] = {"easy", "normal", "hard"};
 
 long ResidentKb() {
   std::ifstream statm("/proc/self/statm");
@@ -53,9 +54,11 @@ std::string ShownResult() {
 }
 
 struct Run {
+  explicit Run(DriverContext& c) : ctx(c) {}
   DriverContext& ctx;
   int battles = 0, wins = 0, losses = 0, noEnds = 0, errors = 0, survival = 0;
   size_t pooled = 0;  ///< the battle pool's size at the end of the last battle
+  std::string level;  ///< the campaign level launched last
 
   // Runs driver commands; a fault is counted and reported, and the run goes on from the menu.
   bool Do(const std::string& commands) {
@@ -123,9 +126,13 @@ struct Run {
     // A survival run ends on its result panel, or at the run's time limit.
     if (kind == "survival") {
       Count(r.result == "no-end" && r.why != "time-limit" ? "no-end" : "survival");
+      if (r.result == "no-end" && r.why != "time-limit")
+        std::cout << "endurance\tno-end\tbattle " << battles << "\tsurvival\t" << r.why << "\n" << r.battle;
       return true;
     }
     Count(r.result);
+    if (r.result == "no-end")
+      std::cout << "endurance\tno-end\tbattle " << battles << "\t" << level << "\t" << r.why << "\n" << r.battle;
     return r.result != "no-end";
   }
 
@@ -140,6 +147,7 @@ struct Run {
   // Launches a campaign level straight into the battle scene, as the map's START leaves it.
   void LaunchCampaign(const SoakLevel& l) {
     content::ExpectedHero hero = content::SoakHero(l.difficulty, l.level, content::BattleGameData());
+    level = SoakLevelName(l);
     std::ostringstream s;
     for (const auto& [key, value] : hero.StoredKeys()) s << "set int " << key << " " << value << "\n";
     const int unlocks[3] = {l.difficulty == 0 ? l.level : 60, l.difficulty >= 1 ? (l.difficulty == 1 ? l.level : 60) : 1,
@@ -147,6 +155,12 @@ struct Run {
     for (int i = 0; i < 3; ++i) s << "set int Unlock" << i + 1 << " " << unlocks[i] << "\n";
     s << "set int Mode " << l.difficulty + 1 << "\nset int LevelChoose " << l.level << "\n";
     s << "set int Stamina 100\n";
+    // The pieces won in earlier battles go again, so the inventory (one menu cell per piece) stays
+    // as a new save has it and the figures compare battle with battle.
+    engine::Prefs& prefs = engine::Prefs::Global();
+    for (int n = 1; n <= 10; ++n)
+      for (const char* stem : game::kPieceStems) prefs.SetInt(game::KeyOf(stem, n), 0);
+    prefs.SetInt("KiemTrang1", 1);
     game::ManagerMenu::typeMode = 0;
     s << "scene GamePlay\nframes 30\n";
     Do(s.str());
@@ -173,7 +187,7 @@ int RunEndurance(int battles, uint64_t seed, float frameTime) {
     if (!inBattle) {
       // Back on the menu: now and then a day passes.
       if (k % 10 == 9) run.Do("scene Menu\nframes 5\nclock +86400\nframes 5\n");
-      if (k % 20 == 19) {
+      if (k % 20 == 10) {
         game::ManagerMenu::typeMode = 1;
         run.Do("set int unlock_survival 1\nset int LevelHero 6\nscene GamePlay\nframes 30\n");
         if (!run.Play("survival")) run.Do("scene Menu\nframes 5\n");

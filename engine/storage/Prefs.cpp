@@ -87,11 +87,46 @@ bool FromHex(std::string_view hex, std::string* out) {
   return true;
 }
 
-// Shortest text that reads back as the same float ("inf", "-inf" and "nan" included).
-std::string ExactFloat(float f) {
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, f);
-  return std::string(buf, res.ptr);
+
+// Appends `s` (valid UTF-8) as a JSON string, escaped as the JSON library writes it.
+void AppendJsonString(std::string& out, std::string_view s) {
+  static const char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (char ch : s) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    switch (ch) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 15];
+        } else {
+          out += ch;
+        }
+    }
+  }
+  out += '"';
 }
 
 std::string EscapeForDump(std::string_view s) {
@@ -141,7 +176,7 @@ void PrefRegistry::Declare(std::string_view key, PrefType type, std::string_view
     }
     return;
   }
-  entries_.emplace(std::string(key), Entry{type, std::string(owner)});
+  entries_.emplace(std::string(key), Entry{type, std::string(owner), std::nullopt, std::nullopt, std::nullopt});
 }
 
 const PrefRegistry::Entry* PrefRegistry::Find(std::string_view key) const {
@@ -327,25 +362,40 @@ std::string Prefs::Dump() const {
 // string, so that infinities and NaN are kept too); strings that are not UTF-8 are written as hex
 // bytes under "x".
 std::string Prefs::Serialize() const {
-  std::string out = "{";
+  std::string out;
+  out.reserve(values_.size() * 40 + 8);
+  out += "{";
   bool first = true;
+  char number[32];
   for (const auto& [key, value] : values_) {
     out += first ? "\n" : ",\n";
     first = false;
-    out += json(key).dump();
+    AppendJsonString(out, key);
     out += ": {\"t\": \"";
     out += PrefTypeName(TypeOf(value));
     out += "\", ";
     switch (TypeOf(value)) {
-      case PrefType::kInt:
-        out += "\"v\": " + std::to_string(std::get<int32_t>(value));
+      case PrefType::kInt: {
+        auto res = std::to_chars(number, number + sizeof number, std::get<int32_t>(value));
+        out += "\"v\": ";
+        out.append(number, res.ptr);
         break;
-      case PrefType::kFloat:
-        out += "\"v\": \"" + ExactFloat(std::get<float>(value)) + "\"";
+      }
+      case PrefType::kFloat: {
+        auto res = std::to_chars(number, number + sizeof number, std::get<float>(value));
+        out += "\"v\": \"";
+        out.append(number, res.ptr);
+        out += "\"";
         break;
+      }
       case PrefType::kString: {
         const std::string& s = std::get<std::string>(value);
-        out += ValidUtf8(s) ? "\"v\": " + json(s).dump() : "\"x\": \"" + ToHex(s) + "\"";
+        if (ValidUtf8(s)) {
+          out += "\"v\": ";
+          AppendJsonString(out, s);
+        } else {
+          out += "\"x\": \"" + ToHex(s) + "\"";
+        }
         break;
       }
     }
@@ -551,6 +601,7 @@ bool Prefs::FlushIfDirty() {
   }
   std::string snapshot = Serialize();
   dirty_ = false;
+  ++snapshot_count_;
   std::lock_guard lock(mutex_);
   pending_ = std::move(snapshot);
   changed_.notify_all();
@@ -563,6 +614,7 @@ bool Prefs::SaveNow() {
     return true;
   }
   std::string snapshot = Serialize();
+  ++snapshot_count_;
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return !writing_; });
   pending_.reset();  // this snapshot is newer than any that waits

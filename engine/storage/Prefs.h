@@ -144,6 +144,8 @@ class Prefs {
   bool SaveNow();
   // Completed writes of the file since construction.
   int write_count() const;
+  // Snapshots taken for a write (by a flush or SaveNow) since construction.
+  int snapshot_count() const { return snapshot_count_; }
   // Why the last write failed, or "" when the store is on disk (or nothing failed yet).
   std::string write_error() const;
 
@@ -193,6 +195,7 @@ class Prefs {
   std::vector<std::string> load_problems_;
   bool dirty_ = false;
   bool write_blocked_ = false;  // a file we could not read or move aside: never overwrite it
+  int snapshot_count_ = 0;
 
   // Shared with the writer thread, under mutex_.
   mutable std::mutex mutex_;
