@@ -12,6 +12,7 @@
 #include "content/templates/EnemyA4.h"
 #include "content/templates/EnemyA5.h"
 #include "content/templates/EnemyA6.h"
+#include "content/templates/EnemyA7.h"
 #include "content/templates/EnemyBar.h"
 #include "content/templates/EnemyE1.h"
 #include "content/templates/EnemyE11.h"
@@ -100,7 +101,7 @@ void RegisterEnemyTemplates(World& w) {
   RegisterEnemyA4(w);
   RegisterEnemyA5(w);
   RegisterEnemyA6(w);
-  RegisterStandInEnemy<game::EnemyA7>(w, "EnemyA7");
+  RegisterEnemyA7(w);
   RegisterStandInEnemy<game::EnemyA8>(w, "EnemyA8");
   RegisterStandInEnemy<game::MiniBoss1>(w, "EnemyA9");
   RegisterStandInEnemy<game::BossMap1>(w, "EnemyA10");

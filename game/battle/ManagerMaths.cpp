@@ -11,6 +11,7 @@
 #include "game/battle/ManagerWave.h"
 #include "game/battle/ObjectPooler.h"
 #include "game/battle/standins/EnemyParts.h"
+#include "game/enemies/map1/Boom.h"
 #include "game/enemies/common/MoveForward.h"
 #include "game/enemies/common/TriggerAttackEnemy.h"
 #include "game/hero/Player.h"

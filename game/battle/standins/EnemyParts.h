@@ -5,12 +5,6 @@
 
 namespace game {
 
-/// The map-1 bomb: its burst's damage.
-class Boom : public engine::Behaviour {
- public:
-  float dmg = 0;
-};
-
 /// The hit box of a map-2 tail shot: the damage it deals to the hero.
 class Trigger_Bullet_C5 : public engine::Behaviour {
  public:

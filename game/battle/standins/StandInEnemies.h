@@ -6,8 +6,6 @@
 
 namespace game {
 
-class EnemyA7 : public StandInEnemyOf<&ManagerCanvas::dA7> {};
-
 class EnemyA8 : public StandInEnemyOf<&ManagerCanvas::dA8> {};
 
 class MiniBoss1 : public StandInEnemyOf<&ManagerCanvas::dA9> {

@@ -15,6 +15,7 @@
 #include "game/enemies/map1/EnemyA4.h"
 #include "game/enemies/map1/EnemyA5.h"
 #include "game/enemies/map1/EnemyA6.h"
+#include "game/enemies/map1/EnemyA7.h"
 
 namespace enemytest {
 namespace {
@@ -62,6 +63,11 @@ TEST_F(Map1EnemiesTest, ControllersPlayEveryStateTheCodeNamesAndEndTheStatesItWa
       {"EnemyA6",
        {{0, "idle"}, {1, "idle"}, {2, "run2"}, {3, "attack"}, {4, "hit"}, {-10, "hit2"}, {5, "die"}},
        {}},
+      {"EnemyA7",
+       {{0, "idle"}, {1, "idle"}, {2, "run"}, {3, "atk1"}, {7, "atk2"}, {-7, "atk3"}, {6, "atk4"}, {4, "hit"},
+        {-10, "hit2"}, {5, "die"}, {-11, "die_punch"}, {-13, "die_sword"}, {-15, "die_chuy"}, {-14, "die_gay"},
+        {-12, "die_hammer"}},
+       {{"atk1", "CompleteState"}, {"atk2", "CompleteState"}, {"atk3", "CompleteState"}, {"atk4", "CompleteState"}}},
   };
   // clang-format on
   for (const ControllerCase& c : cases) {
@@ -119,6 +125,7 @@ TEST_F(Map1EnemiesTest, HitReactionsDifferByClass) {
       {"EnemyA4", {"atk1", "atk2", "xuat_hien"}, "run", 2, true, "", "A4_Die"},
       {"EnemyA5", {}, "run", 0, true, "", "A5_Die"},
       {"EnemyA6", {}, "run2", 0, true, "", "A6_Die"},
+      {"EnemyA7", {"atk1", "atk2", "atk3", "atk4"}, "run", 2, true, "", "A7_Die"},
   };
   for (const ReactionCase& c : cases) {
     SCOPED_TRACE(c.tag);
@@ -132,7 +139,8 @@ TEST_F(Map1EnemiesTest, HitReactionsDifferByClass) {
     Frames(40);
     FramesUntil([&] {
       auto* a5 = e->GetComponent<game::EnemyA5>();
-      return !a5 || !a5->isMove_First;
+      auto* a7 = e->GetComponent<game::EnemyA7>();
+      return (!a5 || !a5->isMove_First) && (!a7 || !a7->isMove_First);
     });
     m->indexState = 3;  // a state none resumes with by itself
 
