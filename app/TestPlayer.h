@@ -67,6 +67,8 @@ class TestPlayer {
   void Observe();
   void Track(engine::GameObject* obj);
   Threat Incoming() const;
+  /// A lobbed shot coming down on the hero.
+  Threat IncomingLob() const;
   const Seen* NearestEnemy(bool inViewOnly) const;
 
   bool AnswerReviveOffer();

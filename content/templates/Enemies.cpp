@@ -13,6 +13,7 @@
 #include "content/templates/EnemyA5.h"
 #include "content/templates/EnemyA6.h"
 #include "content/templates/EnemyA7.h"
+#include "content/templates/EnemyA8.h"
 #include "content/templates/EnemyBar.h"
 #include "content/templates/EnemyE1.h"
 #include "content/templates/EnemyE11.h"
@@ -102,7 +103,7 @@ void RegisterEnemyTemplates(World& w) {
   RegisterEnemyA5(w);
   RegisterEnemyA6(w);
   RegisterEnemyA7(w);
-  RegisterStandInEnemy<game::EnemyA8>(w, "EnemyA8");
+  RegisterEnemyA8(w);
   RegisterStandInEnemy<game::MiniBoss1>(w, "EnemyA9");
   RegisterStandInEnemy<game::BossMap1>(w, "EnemyA10");
 

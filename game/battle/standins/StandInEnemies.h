@@ -6,8 +6,6 @@
 
 namespace game {
 
-class EnemyA8 : public StandInEnemyOf<&ManagerCanvas::dA8> {};
-
 class MiniBoss1 : public StandInEnemyOf<&ManagerCanvas::dA9> {
  public:
   // What a hit box of the mini-boss's claw asks of it.

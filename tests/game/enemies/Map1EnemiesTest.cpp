@@ -68,6 +68,10 @@ TEST_F(Map1EnemiesTest, ControllersPlayEveryStateTheCodeNamesAndEndTheStatesItWa
         {-10, "hit2"}, {5, "die"}, {-11, "die_punch"}, {-13, "die_sword"}, {-15, "die_chuy"}, {-14, "die_gay"},
         {-12, "die_hammer"}},
        {{"atk1", "CompleteState"}, {"atk2", "CompleteState"}, {"atk3", "CompleteState"}, {"atk4", "CompleteState"}}},
+      {"EnemyA8",
+       {{0, "idle"}, {1, "idle"}, {2, "run"}, {3, "throw"}, {6, "attack"}, {4, "hit"}, {-10, "hit2"}, {5, "die1"},
+        {-1, "die2"}, {-2, "die3"}},
+       {{"throw", "CompleteState"}, {"attack", "CompleteState"}}},
   };
   // clang-format on
   for (const ControllerCase& c : cases) {
@@ -126,6 +130,7 @@ TEST_F(Map1EnemiesTest, HitReactionsDifferByClass) {
       {"EnemyA5", {}, "run", 0, true, "", "A5_Die"},
       {"EnemyA6", {}, "run2", 0, true, "", "A6_Die"},
       {"EnemyA7", {"atk1", "atk2", "atk3", "atk4"}, "run", 2, true, "", "A7_Die"},
+      {"EnemyA8", {}, "run", 2, true, "", "A8_Die"},
   };
   for (const ReactionCase& c : cases) {
     SCOPED_TRACE(c.tag);
@@ -139,8 +144,8 @@ TEST_F(Map1EnemiesTest, HitReactionsDifferByClass) {
     Frames(40);
     FramesUntil([&] {
       auto* a5 = e->GetComponent<game::EnemyA5>();
-      auto* a7 = e->GetComponent<game::EnemyA7>();
-      return (!a5 || !a5->isMove_First) && (!a7 || !a7->isMove_First);
+      auto* thrower = e->GetComponent<game::ThrowerStateMachine>();
+      return (!a5 || !a5->isMove_First) && (!thrower || !thrower->isMove_First);
     });
     m->indexState = 3;  // a state none resumes with by itself
 
