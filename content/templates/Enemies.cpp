@@ -14,6 +14,7 @@
 #include "content/templates/EnemyA6.h"
 #include "content/templates/EnemyA7.h"
 #include "content/templates/EnemyA8.h"
+#include "content/templates/MiniBoss1.h"
 #include "content/templates/EnemyBar.h"
 #include "content/templates/EnemyE1.h"
 #include "content/templates/EnemyE11.h"
@@ -104,7 +105,7 @@ void RegisterEnemyTemplates(World& w) {
   RegisterEnemyA6(w);
   RegisterEnemyA7(w);
   RegisterEnemyA8(w);
-  RegisterStandInEnemy<game::MiniBoss1>(w, "EnemyA9");
+  RegisterMiniBoss1(w);
   RegisterStandInEnemy<game::BossMap1>(w, "EnemyA10");
 
   // Map 2.

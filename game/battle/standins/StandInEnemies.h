@@ -6,13 +6,6 @@
 
 namespace game {
 
-class MiniBoss1 : public StandInEnemyOf<&ManagerCanvas::dA9> {
- public:
-  // What a hit box of the mini-boss's claw asks of it.
-  int indexCuongNo = 0;
-  void Set_HoiMau_MiniBoss() {}
-};
-
 class BossMap1 : public StandInEnemyOf<&ManagerCanvas::dA10> {
  public:
   static inline engine::Ref<BossMap1> Instance;
