@@ -14,6 +14,7 @@
 #include "content/templates/EnemyA6.h"
 #include "content/templates/EnemyA7.h"
 #include "content/templates/EnemyA8.h"
+#include "content/templates/BossMap1.h"
 #include "content/templates/MiniBoss1.h"
 #include "content/templates/EnemyBar.h"
 #include "content/templates/EnemyE1.h"
@@ -106,7 +107,7 @@ void RegisterEnemyTemplates(World& w) {
   RegisterEnemyA7(w);
   RegisterEnemyA8(w);
   RegisterMiniBoss1(w);
-  RegisterStandInEnemy<game::BossMap1>(w, "EnemyA10");
+  RegisterBossMap1(w);
 
   // Map 2.
   RegisterStandInEnemy<game::EnemyC1>(w, "EnemyC1");

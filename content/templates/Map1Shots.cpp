@@ -85,6 +85,9 @@ void RegisterMap1ShotTemplates(engine::World& world) {
   world.RegisterTemplate("Ring/A7_Boom", BuildA7Boom);
   world.RegisterTemplate("Ring/EX_Boom", BuildA7Explosion);
   world.RegisterTemplate("Ring/A8_Knife", BuildA8Knife);
+  world.RegisterTemplate("Ring/Ex_Bullet_BossMap1", [](GameObject& root) {
+    BuildBurst(root, {0.6f, 0.6f}, {1, 0.75f, 0.3f, 0.8f}, 0.25f);
+  });
 }
 
 namespace {

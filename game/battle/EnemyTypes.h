@@ -9,6 +9,7 @@
 #include "game/enemies/map1/EnemyA6.h"
 #include "game/enemies/map1/EnemyA7.h"
 #include "game/enemies/map1/EnemyA8.h"
+#include "game/enemies/map1/BossMap1.h"
 #include "game/enemies/map1/MiniBoss1.h"
 #include "game/enemies/map3/Enemy_e1.h"
 #include "game/enemies/map3/Enemy_e11.h"

@@ -6,12 +6,6 @@
 
 namespace game {
 
-class BossMap1 : public StandInEnemyOf<&ManagerCanvas::dA10> {
- public:
-  static inline engine::Ref<BossMap1> Instance;
-  void OnCreate() override { Instance = this; }
-};
-
 class EnemyC1 : public StandInEnemyOf<&ManagerCanvas::dC1> {};
 
 class EnemyC2 : public StandInEnemyOf<&ManagerCanvas::dC2> {};

@@ -72,6 +72,17 @@ TEST_F(Map1EnemiesTest, ControllersPlayEveryStateTheCodeNamesAndEndTheStatesItWa
        {{0, "idle"}, {1, "idle"}, {2, "run"}, {3, "throw"}, {6, "attack"}, {4, "hit"}, {-10, "hit2"}, {5, "die1"},
         {-1, "die2"}, {-2, "die3"}},
        {{"throw", "CompleteState"}, {"attack", "CompleteState"}}},
+      {"EnemyA9",
+       {{3, "idle"}, {1, "Walk"}, {4, "atk_1_dao_normal"}, {-4, "atk1_moc_normal"}, {-5, "atk1_crazy_1"},
+        {-6, "atk1_crazy_2"}, {-7, "atk1_crazy_3"}, {5, "hook"}, {2, "Run_atk3_normal2"}, {-2, "Run_atk3_crazy"},
+        {6, "roar1"}, {7, "roar2"}, {9, "hit"}, {8, "die"}, {-11, "die_punch"}, {-13, "die_sword"},
+        {-15, "die_chuy"}, {-14, "die_gay"}, {-12, "die_hammer"}},
+       {{"atk_1_dao_normal", "CompleteState"}, {"atk1_moc_normal", "CompleteState"},
+        {"atk1_crazy_1", "CompleteState"}, {"atk1_crazy_2", "CompleteState"}, {"atk1_crazy_3", "CompleteState"}}},
+      {"EnemyA10",
+       {{2, "idle"}, {3, "run"}, {1, "atk1"}, {9, "atk2"}, {10, "atk3"}, {6, "atk4"}, {7, "lunge"}, {8, "atk5"},
+        {11, "vanish"}, {12, "appear"}, {4, "hit"}, {5, "die"}},
+       {}},
   };
   // clang-format on
   for (const ControllerCase& c : cases) {
