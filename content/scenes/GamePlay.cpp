@@ -114,6 +114,9 @@ GameObject* BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& 
       Point(w, cam, "point_Spawn_Enemy_Camera_Lerp", {-kSpawnOffsetX, kCameraGroundY, 10});
   wave.PointBoundaryRight_Camera = Point(w, cam, "PointBoundaryRight_Camera", {11.5f, kCameraGroundY, 10});
   wave.PointBoundaryLerp_Camera = Point(w, cam, "PointBoundaryLerp_Camera", {-11.5f, kCameraGroundY, 10});
+  // Where the map-1 boss walks in to: 6 units from the view's centre on the side it comes from.
+  canvas.pointTarget_BossMap1 = Point(w, cam, "pointTarget_BossMap1", {6, kCameraGroundY, 10});
+  canvas.pointTarget_BossMap2 = Point(w, cam, "pointTarget_BossMap2", {-6, kCameraGroundY, 10});
   controller->lockLeft = Point(w, cam, "lockLeft", {-12, kCameraGroundY, 10});
   controller->lockRight = Point(w, cam, "lockRight", {12, kCameraGroundY, 10});
   // Solid walls at the edges of the view: they keep the hero in the area while the camera waits at
