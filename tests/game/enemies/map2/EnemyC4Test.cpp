@@ -140,8 +140,7 @@ TEST_F(EnemyC4Test, AfterItsFirstApproachAFarHeroIsShotFromWhereItStands) {
   ASSERT_TRUE(mover.isFirst_Enter);
   // The hero walks away: more than 6 units off, the next approach ends at once, without a flight.
   c4->transform().SetPosition({9, Y(*c4), 0});
-  c4->isState = true;
-  c4->indexState = 2;
+  c4->indexState = 2;  // the next approach starts on the next frame
   c4->isState = false;
   Frames(1);
   EXPECT_FALSE(mover.isMove);
