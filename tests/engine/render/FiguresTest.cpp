@@ -76,6 +76,7 @@ TEST(FiguresTest, SizeFeetFacingAndTheLiveHitBox) {
   EXPECT_NEAR(s.hitMax.x, 4 - 1.2f + 0.8f, 1e-4);
   EXPECT_NEAR(s.height, 1.9f * 1.5f, 1e-4);  // a live hit box never sizes the figure
 
+
   // The body's blink and a switched-off renderer hide the figure.
   f.body->SetActive(false);
   EXPECT_FALSE(SketchFigure(*f.root, look).shown);
