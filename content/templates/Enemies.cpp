@@ -13,6 +13,7 @@
 #include "content/templates/EnemyA5.h"
 #include "content/templates/EnemyA6.h"
 #include "content/templates/EnemyBar.h"
+#include "content/templates/EnemyC9.h"
 #include "content/templates/EnemyE1.h"
 #include "content/templates/EnemyE11.h"
 #include "content/templates/EnemyE2.h"
@@ -114,7 +115,7 @@ void RegisterEnemyTemplates(World& w) {
   RegisterStandInEnemy<game::EnemyC6>(w, "EnemyC6");
   RegisterStandInEnemy<game::EnemyC7>(w, "EnemyC7");
   RegisterStandInEnemy<game::EnemyC8>(w, "EnemyC8");
-  RegisterStandInEnemy<game::EnemyC9>(w, "EnemyC9");
+  RegisterEnemyC9(w);
   RegisterStandInEnemy<game::EnemyC10>(w, "EnemyC10");
 
   // Map 3.
