@@ -2,7 +2,7 @@
 // the aim taken 0.3 s after the start, the landing handled once, and the jumps that miss their
 // landing test (knocked off the arc, held in the air, the hero reviving) still landing and handing
 // back.
-#include "../EnemyFixture.h"
+#include "game/enemies/EnemyFixture.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/enemies/map2/Map2Boss.h"
 #include "game/enemies/map2/MoveBoomC9.h"

@@ -2,7 +2,7 @@
 // stomp shortcut, the phases by the health left, its ranged attacks (tail bullets only inside the
 // arena, the bullet walk, the guns), the blocking box after a landing, the dialogue, the death, and a
 // second life from the pool that starts as the first.
-#include "Map2Fixture.h"
+#include "BossFixture.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/enemies/map2/BodyC9.h"
 #include "game/enemies/map2/Bullet_C9_10_Map2.h"
@@ -12,7 +12,7 @@
 namespace enemytest {
 namespace {
 
-class EnemyC9Test : public Map2Test {
+class EnemyC9Test : public BossTest {
  protected:
   game::EnemyC9* SpawnC9(float x, int row = 0) {
     enemy = Spawn("EnemyC9", x, row);

@@ -1,59 +1,73 @@
 #pragma once
-// The enemy test battle with what the map-2 enemies add: their pool tags, rows of their tables, the
-// bosses' projectile rings, the bullet walk's strikes and start points, and the boss dialogues seen
-// already (a test that wants one clears its key).
-#include "../EnemyFixture.h"
-#include "content/templates/Map2BossShots.h"
-#include "engine/storage/Prefs.h"
+// The small battle of the enemy tests (EnemyFixture.h) with the map-2 enemies: their templates in
+// the pool (the real ones of the built types), the rings of their shots, and rows r = 0..3 of their
+// tables: health 100 (r + 1), damage 10 + r, speed 2 + r, attack wait 1 + r, stagger wait 0.5 + r.
+#include <string>
+
+#include "content/templates/Map2Shots.h"
+#include "engine/anim/Animator.h"
+#include "game/enemies/common/DieEnemy.h"
+#include "game/enemies/common/IdleEnemy.h"
+#include "game/enemies/common/MoveTargetPlayer_Map2.h"
+#include "game/enemies/common/TriggerAttackEnemy.h"
+#include "game/enemies/EnemyFixture.h"
+#include "game/enemies/map2/EnemyMap2.h"
 
 namespace enemytest {
+
+constexpr const char* kMap2Tags[] = {"EnemyC1", "EnemyC2", "EnemyC3", "EnemyC4", "EnemyC5",
+                                     "EnemyC6", "EnemyC7", "EnemyC8", "EnemyC9", "EnemyC10"};
 
 class Map2Test : public EnemyTest {
  protected:
   Map2Test() {
-    // Rows r = 0..3: health 1000 (r + 1), damage 10 + r, the boss's special damages 20 + r,
-    // speed 2 + r, attack wait 1 + r, stagger wait 0.5 + r.
+    for (const char* tag : kMap2Tags) pool->itemsToPool.push_back({0, content::PoolTemplate(tag), tag, true});
     for (int r = 0; r < 4; ++r) {
-      float f = static_cast<float>(r);
-      canvas->dC9.Level.push_back({1000 + 1000 * f, 10 + f, 20 + f, 30 + f, 40 + f, 2 + f, 1 + f, 0.5f + f});
-      canvas->dC10.Level.push_back({1000 + 1000 * f, 10 + f, 20 + f, 2 + f, 1 + f, 0.5f + f});
+      game::EnemyInfo row{100.f + 100 * r, 10.f + r, 2.f + r, 1.f + r, 0.5f + r};
+      for (auto* table : {&canvas->dC1.Level, &canvas->dC2.Level, &canvas->dC3.Level, &canvas->dC4.Level,
+                          &canvas->dC5.Level, &canvas->dC6.Level, &canvas->dC7.Level})
+        table->push_back(row);
+      canvas->dC8.Level.emplace_back().hp = 100.f + 100 * r;
+      canvas->dC9.Level.emplace_back().hp = 100.f + 100 * r;
+      canvas->dC10.Level.emplace_back().hp = 100.f + 100 * r;
     }
-    content::RegisterMap2BossShotTemplates(world);
-    GameObject* holder = world.CreateObject("Rings2");
-    for (auto [ring, name] : {std::pair{&maths->C9_Bullet, "C9_Bullet"}, std::pair{&maths->Ex_Sword_C10, "Ex_Sword_C10"},
-                              std::pair{&maths->Ex_Bullet_BossMap1, "Ex_Bullet_BossMap1"},
-                              std::pair{&maths->C5_Bullet_Tail, "C5_Bullet_Tail"}}) {
+    content::RegisterMap2ShotTemplates(world);
+    GameObject* battle = &maths->gameObject();
+    for (auto [ring, name] : {std::pair{&maths->C1_Shot, "C1_Shot"}}) {
       ring->obj = std::string("Ring/") + name;
-      ring->t = world.CreateObject(std::string("t_") + name, holder);
+      ring->t = world.CreateObject(std::string("t_") + name, battle);
     }
-    maths->trans_Bullet_Atk5 = world.CreateObject("trans_Bullet_Atk5");
-    for (int i = 0; i < content::kC9StrikeCount; ++i)
-      world.Instantiate("Effect/C9_Strike", maths->trans_Bullet_Atk5.get());
-    game::ObjRef* starts[] = {&maths->C9_Trans1, &maths->C9_Trans2, &maths->C9_Trans3, &maths->C9_Trans4};
-    const float startX[] = {-11, -7, 7, 11};
-    for (int i = 0; i < 4; ++i) *starts[i] = Point("C9_Trans", nullptr, {startX[i], 0, 0});
-    for (const char* tag : {"EnemyC6", "EnemyC8", "EnemyC9", "EnemyC10"})
-      pool->itemsToPool.push_back({0, content::PoolTemplate(tag), tag, true});
-    for (const char* key : {"Tutorial_MiniBoss2", "Tutorial_Boss2"}) engine::Prefs::Global().SetInt(key, 1);
+    wave->controlAmountEne = 5;
+    wave->amount_Enemy = 100;  // no kill here is the level's last
   }
 
-  /// The names of the controller states `anim` goes through while `frames` frames run (or until
-  /// `stop` holds for the states seen), each once per entry.
-  using StopWhen = std::function<bool(const std::vector<std::string>&)>;
-  std::vector<std::string> StatesDuring(engine::Animator& anim, int frames, const StopWhen& stop = {}) {
-    std::vector<std::string> seen;
-    for (int i = 0; i < frames && !(stop && stop(seen)); ++i) {
-      world.Tick(kFrame);
-      std::string s = anim.GetCurrentStateName();
-      if (seen.empty() || seen.back() != s) seen.push_back(s);
-    }
-    return seen;
+  /// What the spawner does: takes the tag from the pool, SetData(row), places it on the ground at x
+  /// and shows it.
+  template <class T>
+  T* SpawnAs(const std::string& tag, float x, int row = 0) {
+    GameObject* obj = Spawn(tag, x, row);
+    T* e = obj->GetComponent<T>();
+    EXPECT_NE(e, nullptr) << tag;
+    return e;
   }
-  /// Stops once the states seen end with `last`.
-  static StopWhen EndsWith(std::vector<std::string> last) {
-    return [last](const std::vector<std::string>& seen) {
-      return seen.size() >= last.size() && std::equal(last.rbegin(), last.rend(), seen.rbegin());
-    };
+
+  static std::string State(const game::EnemyStateMachine& e) { return e.anim->GetCurrentStateName(); }
+  static int Index(const game::EnemyStateMachine& e) { return e.anim->GetInteger("Index"); }
+  static float X(const engine::Behaviour& b) { return b.transform().position().x; }
+  static float Y(const engine::Behaviour& b) { return b.transform().position().y; }
+  static bool Live(const engine::Ref<game::TriggerAttackEnemy>& box) { return box && box->gameObject().activeSelf(); }
+  /// One blow of the hero through the damage intake.
+  static void Hit(game::EnemyStateMachine& e, int type = 1) { e.heathEnemy->SetHeathEnemy(type, false, 0, 0, false); }
+  /// Blows until the enemy dies.
+  static void Kill(game::EnemyStateMachine& e) {
+    for (int i = 0; i < 200 && !e.isDie; ++i) Hit(e);
+  }
+  /// The active shots of a ring.
+  static int LiveShots(const game::EffectRing& ring) {
+    int n = 0;
+    for (const auto& o : ring.objects)
+      if (o && o->activeSelf()) ++n;
+    return n;
   }
 };
 
