@@ -14,6 +14,7 @@
 #include "content/templates/EnemyA6.h"
 #include "content/templates/EnemyBar.h"
 #include "content/templates/EnemyC1.h"
+#include "content/templates/EnemyC10.h"
 #include "content/templates/EnemyC9.h"
 #include "content/templates/EnemyE1.h"
 #include "content/templates/EnemyE11.h"
@@ -117,7 +118,7 @@ void RegisterEnemyTemplates(World& w) {
   RegisterStandInEnemy<game::EnemyC7>(w, "EnemyC7");
   RegisterStandInEnemy<game::EnemyC8>(w, "EnemyC8");
   RegisterEnemyC9(w);
-  RegisterStandInEnemy<game::EnemyC10>(w, "EnemyC10");
+  RegisterEnemyC10(w);
 
   // Map 3.
   RegisterEnemyE1(w);

@@ -7,45 +7,20 @@
 
 #include "content/scenes/GamePlay.h"
 #include "content/templates/EnemyParts.h"
+#include "content/templates/Map2BossParts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "game/enemies/common/HeathEnemy.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
 #include "game/enemies/common/TriggerAttackEnemy.h"
 #include "game/enemies/map2/BodyC9.h"
 #include "game/enemies/map2/Bullet_Control_C9.h"
 #include "game/enemies/map2/EnemyC9.h"
-#include "game/enemies/map2/MoveBoomC9.h"
 
 namespace content {
 
 using engine::GameObject;
 using engine::Vec2;
-
-namespace {
-
-/// The root's body of a map-2 boss: kinematic on the ground, thrown by its launcher for the jump.
-void AddJumpBody(GameObject& root, game::Map2Boss& boss) {
-  auto* rb = root.AddComponent<engine::Rigidbody2D>(engine::RigidbodyType2D::Kinematic);
-  rb->SetGravityScale(2);
-  rb->SetFreezeRotation(true);
-  auto* boom = root.AddComponent<game::MoveBoomC9>();
-  boom->rb = rb;
-  boom->SetEnabled(false);
-  boss.rb = rb;
-  boss.moveBoomC9 = boom;
-}
-
-/// Makes the body's look and its hurt box `scale` times the common size.
-void Enlarge(GameObject& root, GameObject& body, float scale) {
-  body.transform().SetLocalScale({scale, scale, 1});
-  body.transform().SetLocalPosition({0, scale, 0});
-  for (auto& child : root.children())
-    if (child->name == "BoxReciveAttack") child->transform().SetLocalScale({scale, scale, 1});
-}
-
-}  // namespace
 
 void BuildEnemyC9(GameObject& root) {
   auto* enemy = root.AddComponent<game::EnemyC9>();

@@ -37,12 +37,6 @@ class EnemyC7 : public StandInEnemyOf<&ManagerCanvas::dC7> {};
 
 class EnemyC8 : public StandInEnemyOf<&ManagerCanvas::dC8> {};
 
-class EnemyC10 : public StandInEnemyOf<&ManagerCanvas::dC10> {
- public:
-  static inline engine::Ref<EnemyC10> Instance;
-  void OnCreate() override { Instance = this; }
-};
-
 class Enemy_e6 : public StandInEnemyE<&ManagerCanvas::dE6> {};
 
 class Enemy_e7 : public StandInEnemyE<&ManagerCanvas::dE7> {};
