@@ -15,6 +15,8 @@
 #include "content/templates/EnemyBar.h"
 #include "content/templates/EnemyC1.h"
 #include "content/templates/EnemyC10.h"
+#include "content/templates/EnemyC6.h"
+#include "content/templates/EnemyC8.h"
 #include "content/templates/EnemyC9.h"
 #include "content/templates/EnemyE1.h"
 #include "content/templates/EnemyE11.h"
@@ -114,9 +116,9 @@ void RegisterEnemyTemplates(World& w) {
   RegisterStandInEnemy<game::EnemyC3>(w, "EnemyC3");
   RegisterStandInEnemy<game::EnemyC4>(w, "EnemyC4");
   RegisterStandInEnemy<game::EnemyC5>(w, "EnemyC5");
-  RegisterStandInEnemy<game::EnemyC6>(w, "EnemyC6");
+  RegisterEnemyC6(w);
   RegisterStandInEnemy<game::EnemyC7>(w, "EnemyC7");
-  RegisterStandInEnemy<game::EnemyC8>(w, "EnemyC8");
+  RegisterEnemyC8(w);
   RegisterEnemyC9(w);
   RegisterEnemyC10(w);
 

@@ -9,6 +9,8 @@
 #include "game/enemies/map1/EnemyA6.h"
 #include "game/enemies/map2/EnemyC1.h"
 #include "game/enemies/map2/EnemyC10.h"
+#include "game/enemies/map2/EnemyC6.h"
+#include "game/enemies/map2/EnemyC8.h"
 #include "game/enemies/map2/EnemyC9.h"
 #include "game/enemies/map3/Enemy_e1.h"
 #include "game/enemies/map3/Enemy_e11.h"

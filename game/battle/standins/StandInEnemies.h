@@ -31,11 +31,7 @@ class EnemyC4 : public StandInEnemyOf<&ManagerCanvas::dC4> {};
 
 class EnemyC5 : public StandInEnemyOf<&ManagerCanvas::dC5> {};
 
-class EnemyC6 : public StandInEnemyOf<&ManagerCanvas::dC6> {};
-
 class EnemyC7 : public StandInEnemyOf<&ManagerCanvas::dC7> {};
-
-class EnemyC8 : public StandInEnemyOf<&ManagerCanvas::dC8> {};
 
 class Enemy_e6 : public StandInEnemyE<&ManagerCanvas::dE6> {};
 

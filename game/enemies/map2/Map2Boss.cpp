@@ -8,6 +8,7 @@
 #include "game/battle/ManagerMaths.h"
 #include "game/enemies/common/HeathEnemy.h"
 #include "game/enemies/common/HeroLink.h"
+#include "game/enemies/common/IdleEnemy.h"
 #include "game/enemies/map2/MoveBoomC9.h"
 #include "game/menu/ManagerMenu.h"
 
@@ -29,6 +30,10 @@ void Map2Boss::OnEnable() {
 }
 
 void Map2Boss::OnDisable() {
+  EnemyStateMachine::OnDisable();
+  // A timer or an approach left running by the last life does not end a state of the next one.
+  if (idleEnemy) idleEnemy->SetEnabled(false);
+  StopApproach();
   // A boss taken away in the air keeps nothing of its flight into the next life.
   for (const char* step : kJumpSteps) CancelInvoke(step);
   JumpFlag() = false;
