@@ -1,7 +1,7 @@
 // EnemyC9's object: the shared parts of an animator-driven enemy (EnemyParts.h) as map group 2, with
 // the controller "EnemyC9" and the body relay BodyC9; the melee box and the wide stomp box (whose
 // hit on the hero shortens the stomp series) under the mirrored `bodyRotate`, the two guns of the
-// continuous fire (one at the hero's chest, one over its head), the four tail-bullet muzzles, the
+// continuous fire (low, so that a jump clears them), the four tail-bullet muzzles, the
 // fire's sound loop, and the root's body for the timed jump with its launcher, off until the jump.
 #include "content/templates/EnemyC9.h"
 
@@ -44,12 +44,13 @@ void BuildEnemyC9(GameObject& root) {
 
   // The guns: shown by the continuous fire's clip events.
   GameObject* guns[2];
-  const float heights[2] = {1.3f, 2.6f};
+  // Both low, at the knee and the hip: a hero who jumps the stream clears it.
+  const float heights[2] = {0.55f, 1.15f};
   for (int i = 0; i < 2; ++i) {
     guns[i] = Child(*parts.bodyRotate, "obj_Bullet" + std::to_string(i + 1), {0.9f, heights[i], 0});
     auto* gun = guns[i]->AddComponent<game::Bullet_Control_C9>();
     gun->pointBullet = Child(*guns[i], "pointBullet", {0.4f, 0, 0});
-    gun->timeDelay = 0.45f;
+    gun->timeDelay = 0.7f;
     gun->enemyC9 = enemy;
     guns[i]->SetActive(false);
   }
