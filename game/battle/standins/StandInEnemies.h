@@ -25,14 +25,4 @@ class BossMap1 : public StandInEnemyOf<&ManagerCanvas::dA10> {
 
 class EnemyC5 : public StandInEnemyOf<&ManagerCanvas::dC5> {};
 
-class Enemy_e6 : public StandInEnemyE<&ManagerCanvas::dE6> {};
-
-class Enemy_e7 : public StandInEnemyE<&ManagerCanvas::dE7> {};
-
-class Enemy_e8 : public StandInEnemyE<&ManagerCanvas::dE8> {};
-
-class Enemy_e9 : public StandInEnemyE<&ManagerCanvas::dE9> {};
-
-class Enemy_e10 : public StandInEnemyE<&ManagerCanvas::dE10> {};
-
 }  // namespace game
