@@ -220,9 +220,14 @@ void ManagerCase::Set_Case(int index) {
 }
 
 void ManagerCase::StartOpening(const engine::Ref<engine::Animator>& box) {
+  RefreshAfterGrant();
+  // A video that pays after the screen was closed: the prize is the player's, and there is no
+  // chest on show to open.
+  if (!gameObject().activeInHierarchy()) return;
+  // The chest that opens is the one on show, so that its animation plays to its end.
+  Set_Case(box == anim_Box_Xanh ? 1 : 2);
   opening_ = true;
   Show(lock_Panel, true);
-  RefreshAfterGrant();
   if (box) box->SetTrigger("Open");
 }
 

@@ -253,4 +253,30 @@ TEST_F(ChestTest, LeavingDuringAnOpeningKeepsPaymentAndPrizeAndTheScreenUsable) 
   EXPECT_EQ(reloaded->GetInt("M_SL8"), 2);
 }
 
+TEST_F(ChestTest, AVideoThatPaysWhileItsChestIsNotOnShowStillPaysAndLeavesTheScreenUsable) {
+  OpenBox();
+  Wait(601);
+  // The orange tab was chosen while the green chest's video played: the green chest comes to the
+  // front to open.
+  Press("btn_Open_Xanh");
+  chests().Set_Case(2);
+  VideoEnds();
+  EXPECT_EQ(Int("M_SL8"), 1);
+  EXPECT_TRUE(Shown(chests().obj_Ig_Xanh));
+  Revealed();
+  Press("btn_Ok_Confirm");
+  // The screen was closed while the orange chest's video played.
+  Press("btn_Cam");
+  Press("btn_Open_Free_Cam");
+  menu().Show_Card(0);
+  VideoEnds();
+  EXPECT_EQ(Int("M_SL8"), 2) << "the watched video pays";
+  OpenBox();
+  EXPECT_FALSE(Shown(chests().lock_Panel));
+  Press("btn_Cam");
+  Set("DoLa", 20);
+  Press("btn_Open_Cam");
+  Revealed();
+}
+
 }  // namespace
