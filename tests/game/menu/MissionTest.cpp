@@ -77,7 +77,8 @@ TEST_F(MissionTest, TheRewardIsTheFirstFieldOfOneOrMore) {
 }
 
 TEST_F(MissionTest, ACounterAboveItsTargetIsClaimableOnceAndPaysItsRow) {
-  Reach(0, 7);  // kind 4, enemies killed
+  Reach(0, 7);  // kind 4, enemies killed: coins that grow with the hero level
+  Set("LevelHero", 4);
   Open();
   EXPECT_EQ(RowText(0, 2), std::to_string(Target(0) + 7) + "/" + std::to_string(Target(0)));
   EXPECT_FLOAT_EQ(Row(0).children()[1]->children()[0]->GetComponent<engine::UIImage>()->fillAmount(), 1)
@@ -86,6 +87,10 @@ TEST_F(MissionTest, ACounterAboveItsTargetIsClaimableOnceAndPaysItsRow) {
   EXPECT_EQ(Label(1), "GO");
   const auto reward = ManagerMission::RewardOf(menu().dMission_List[4].Loai1[0], Int("LevelHero"));
   ASSERT_EQ(reward.kind, Kind::Coin);
+  ASSERT_EQ(menu().dMission_List[4].Loai1[0].hesoCoin, 1);
+  EXPECT_EQ(reward.amount, 5 * menu().dMission_List[4].Loai1[0].coin);
+  EXPECT_EQ(Row(0).children()[3]->children()[0]->children()[0]->GetComponent<engine::Text>()->text(),
+            std::to_string(reward.amount));
   auto before = Ints();
   Press(Button(0));
   auto changed = Changed(before, Ints());
