@@ -3,13 +3,16 @@
 // battle canvas with its HUD.
 #include "content/scenes/GamePlay.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "content/Content.h"
 #include "content/scenes/GamePlayResults.h"
 #include "content/scenes/GamePlayUi.h"
 #include "content/scenes/UiStyle.h"
+#include "content/templates/PlayerPvpTemplate.h"
 #include "content/templates/PlayerTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -20,6 +23,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/BarWave.h"
@@ -41,6 +45,7 @@
 #include "game/hero/Player.h"
 #include "game/hero/TimeLockSkill.h"
 #include "game/menu/ManagerMenu.h"
+#include "game/menu/Tutorial_MiniBoss.h"
 
 namespace content {
 
@@ -93,7 +98,9 @@ GameObject* BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& 
   cam->tag = "MainCamera";
   // Survival is fought in one arena: the camera stands at its centre and sees all of it.
   const bool survival = game::ManagerMenu::typeMode == 1;
-  cam->transform().SetPosition({survival ? 0.f : kHeroStartX + 3, kCameraHeight, -10});
+  // A PvP duel is fought in one view: the fighters start at -6 and 6 about its centre.
+  const bool pvp = game::ManagerMenu::typeMode == 2;
+  cam->transform().SetPosition({survival || pvp ? 0.f : kHeroStartX + 3, kCameraHeight, -10});
   cam->AddComponent<engine::Camera>()->orthographicSize =
       survival ? kSurvivalViewHalfHeight : kViewHalfHeight;
   auto* controller = cam->AddComponent<game::CameraController>();
@@ -113,8 +120,9 @@ GameObject* BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& 
   // its anchor (enemies have no bodies and walk through them).
   for (GameObject* wall : {controller->lockLeft.get(), controller->lockRight.get()})
     wall->AddComponent<engine::BoxCollider2D>(Vec2{1, 20}, Vec2{0, 10});
-  controller->lockLeft->SetActive(false);
-  controller->lockRight->SetActive(false);
+  // The duel's walls stand for good; the campaign's camera shows them as its areas need.
+  controller->lockLeft->SetActive(pvp);
+  controller->lockRight->SetActive(pvp);
 
   GameObject* areas = w.CreateObject("Areas");
   controller->po1 = Point(w, areas, "po1", {AreaAnchorX(1), kGroundTop, 0});
@@ -566,8 +574,19 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   const char* bossNames[] = {"panel_Tutorial_MiniBoss",  "panel_Tutorial_Boss1",
                              "panel_Tutorial_MiniBoss2", "panel_Tutorial_Boss2",
                              "panel_Tutorial_MiniBoss3", "panel_Tutorial_Boss3"};
+  // Each panel: who speaks, the typed line, the skip button and the dialogue component (its lines
+  // are set with the battle's data). The layer dims the frozen fight behind.
+  tutorials->AddComponent<engine::UIImage>()->color = engine::Color{0, 0, 0, 0.45f};
+  const bool vi = engine::Localization::IsVietnamese();
   for (int i = 0; i < 6; ++i) {
-    GameObject* p = &Image(w, tutorials, bossNames[i], {0, 0}, {700, 300}, panel)->gameObject();
+    GameObject* p = &Image(w, tutorials, bossNames[i], {0, -180}, {900, 260}, panel)->gameObject();
+    const bool boss = i % 2 == 1;
+    Label(w, p, "text_Name", {-300, 90}, {260, 40}, boss ? "BOSS" : (vi ? "TRÙM NHỎ" : "MINI-BOSS"), 28);
+    auto* dialogue = p->AddComponent<game::Tutorial_MiniBoss>();
+    dialogue->box_Text = Label(w, p, "box_Text", {0, 5}, {820, 110}, "", 28);
+    dialogue->btn = Button(w, p, "btn_Skip", {340, -90}, {180, 56}, vi ? "TIẾP" : "NEXT");
+    dialogue->tutorial_Panel = tutorials;
+    dialogue->str_Save = bossNames[i] + std::string_view("panel_").size();
     p->SetActive(false);
     *bossPanels[i] = p;
   }
@@ -686,6 +705,17 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   canvas->dInfoComplete = data.dInfoComplete;
   canvas->reward_survival = data.reward_survival;
   canvas->miles_survival = data.miles_survival;
+  // The six dialogues' lines; each shows as many lines as its record holds.
+  const game::ObjRef* dialoguePanels[] = {&canvas->panel_Tutorial_MiniBoss,  &canvas->panel_Tutorial_Boss1,
+                                          &canvas->panel_Tutorial_MiniBoss2, &canvas->panel_Tutorial_Boss2,
+                                          &canvas->panel_Tutorial_MiniBoss3, &canvas->panel_Tutorial_Boss3};
+  for (size_t i = 0; i < 6; ++i) {
+    auto* dialogue = (*dialoguePanels[i])->GetComponent<game::Tutorial_MiniBoss>();
+    const game::DTutorial& lines = data.dTutorial_Dialogue[i];
+    dialogue->dTutorial = lines;
+    size_t count = std::min(lines.VietNam.size(), lines.Anh.size());
+    if (count > 0) dialogue->stepMax = static_cast<int>(count) - 1;
+  }
   wave->clockCampain = Rect(w, hud, "clockCampain", {0, 280}, {120, 32});
   wave->clockSurvival = Rect(w, hud, "clockSurvival", {0, 280}, {120, 32});
   wave->clockSurvival->SetActive(false);
@@ -715,6 +745,7 @@ void BuildGamePlay(World& w, const game::GameData& data) {
 
   // The skill effects that stand in the world.
   BuildSkillWorldEffects(w, *controller);
+  BuildOpponentWorldEffects(w, *controller);
 
   // The hero's ground shadow.
   GameObject* shadow = Point(w, nullptr, "obj_Shadow", {kHeroStartX, kGroundTop, 0});

@@ -15,6 +15,7 @@
 #include "game/menu/ManagerShop.h"
 #include "game/menu/ManagerWheel.h"
 #include "game/menu/Prizes.h"
+#include "game/menu/PvpPanel.h"
 #include "game/menu/SavedKeys.h"
 #include "game/menu/SurivalPanel.h"
 #include "game/services/PanelVideo.h"
@@ -188,7 +189,13 @@ void AdmobScript::LockBoostButton(int kind) {
       if (button) button->SetInteractable(false);
     }
   }
-  // typeMode 2: the PvP lobby's btndef, btnHp and btnAtk are locked here once the lobby is built.
+  // The PvP lobby sold it when it is the screen open.
+  if (PvpPanel* lobby = PvpPanel::Instance.get(); lobby && lobby->gameObject().activeInHierarchy()) {
+    const engine::Ref<engine::Button>& button = kind == 10   ? lobby->btndef
+                                                : kind == 11 ? lobby->btnHp
+                                                             : lobby->btnAtk;
+    if (button) button->SetInteractable(false);
+  }
 }
 
 void AdmobScript::RewardResuld4() {
@@ -263,10 +270,12 @@ void AdmobScript::RewardResuld4() {
       if (DaillyGift* gift = DaillyGift::_instance.get()) gift->RewardX2();
       Complete(kind);
       break;
+    case 14:
+      if (PvpPanel* lobby = PvpPanel::Instance.get()) lobby->Rewardupturn();
+      break;
     default:
-      // Kinds whose screens pay them from their own classes, each added here as its case:
-      // 14 the PvP ticket (PvpPanel.Rewardupturn).
-      engine::Log::Info("rewarded video: reward kind " + std::to_string(kind) + " has no payer yet");
+      // A kind outside 1..14 has no payer.
+      engine::Log::Info("rewarded video: reward kind " + std::to_string(kind) + " has no payer");
       break;
   }
 }
