@@ -519,8 +519,10 @@ void MenuEconomyScreens::Chests(GameObject* panel) {
   // Shown while the wait runs: the timer frees the button when it is over.
   c->obj_Lock_Btn_Xanh = Cover(w_, showXanh, "obj_Lock_Btn_Xanh", {0, 10}, {260, 70}, "waiting");
   c->obj_Lock_Btn_Xanh->SetActive(true);
-  // The timers sit on the chests' groups, which the tabs never hide, so both waits count.
-  auto* timer = c->sortingGroup_Xanh->gameObject().AddComponent<game::Chest>();
+  // The timers sit on an object of their own that nothing hides, so both waits count and start at
+  // the menu's first frame whichever screen shows.
+  GameObject* timers = w_.CreateObject("ChestTimers");
+  auto* timer = timers->AddComponent<game::Chest>();
   timer->managerCase = c;
   timer->chestTimer = ui::Label(w_, showXanh, "chestTimer", {0, -60}, {300, 30}, "", 20);
   c->chest = timer;
@@ -530,7 +532,7 @@ void MenuEconomyScreens::Chests(GameObject* panel) {
   c->btn_Open_Cam10 = Button(w_, showCam, "btn_Open_Cam10", {140, -5}, {240, 70}, "10 CHESTS\n200 gems", 18);
   c->btn_Open_Free_Cam = Button(w_, showCam, "btn_Open_Free_Cam", {-140, -5}, {240, 70}, "OPEN FREE\nWATCH A VIDEO", 18);
   c->btn_Open_Free_Cam->gameObject().SetActive(false);
-  auto* timerCam = c->sortingGroup_Cam->gameObject().AddComponent<game::Chest_Cam>();
+  auto* timerCam = timers->AddComponent<game::Chest_Cam>();
   timerCam->managerCase = c;
   timerCam->chestTimer = ui::Label(w_, showCam, "chestTimer_Cam", {0, -60}, {300, 30}, "", 20);
   c->chest_Cam = timerCam;

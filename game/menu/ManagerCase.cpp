@@ -58,9 +58,7 @@ std::string Chest::TimerText(float remaining) {
   return "Free In: " + std::to_string(m) + ":" + (ss < 10 ? "0" : "") + std::to_string(ss);
 }
 
-void Chest::OnCreate() {
-  // At the scene's creation, so that the first menu start begins both waits even while the chest
-  // screen is hidden.
+void Chest::OnStart() {
   engine::Prefs& prefs = PlayerPrefs();
   if (!prefs.HasKey(Key("FistChest"))) prefs.SetInt(Key("FistChest"), 0);
   if (!prefs.HasKey(Key("TimeChest"))) prefs.SetString(Key("TimeChest"), kDefaultWait);

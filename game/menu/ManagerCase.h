@@ -56,7 +56,8 @@ class Chest : public engine::Behaviour {
   /// Seconds left of the wait (negative once it has run out).
   float Remaining();
 
-  void OnCreate() override;
+  /// Fills the missing keys, starts the first wait of a new save, and reads the stored start.
+  void OnStart() override;
   void OnUpdate() override;
 
   ENGINE_METHODS(Chest, engine::Behaviour, ENGINE_METHOD(Btn_Get_Stamina), ENGINE_METHOD(Delay_Chest))

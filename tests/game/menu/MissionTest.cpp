@@ -222,6 +222,22 @@ TEST_F(MissionTest, TheEighthClaimReadiesTheMegaChestWhichPaysAtThePress) {
   EXPECT_TRUE(Changed(before, Ints()).empty());
 }
 
+TEST_F(MissionTest, LeavingDuringTheMegaChestKeepsTheChestAndItsPrize) {
+  for (int i = 0; i < 8; ++i) Set("MR" + std::to_string(i), 1);
+  Open();
+  missions().isTest_Chest = true;
+  missions().test_C = 13;  // a gold necklace
+  Press("btn_MagaChest");
+  Seconds(1);
+  LoadMenu();
+  auto reloaded = Reloaded();
+  EXPECT_EQ(reloaded->GetInt("MagaChest"), 1);
+  EXPECT_EQ(reloaded->GetInt("VongCoVang1"), 1);
+  Open();
+  EXPECT_FALSE(Shown(missions().panel_Lock));
+  EXPECT_TRUE(missions().obj_Btn_MagaChest->children()[2]->activeSelf());
+}
+
 TEST_F(MissionTest, ChestRowsPayTheirPrizesAndANonRowHidesTheLock) {
   // The draw walks the running weights: each row takes exactly its share of 1..100.
   game::DChest table;
