@@ -93,7 +93,6 @@ void ManagerCard::Btn_Card(int index, int type) {
   Set_Lock(1);
   if (btn_Claim) btn_Claim->onClick.SetListener([this, index] { Btn_Card(index, 0); });
   isCardRotating = true;
-  open_ = index;
   Invoke("Show_Claim", 2.f);
 }
 
@@ -118,7 +117,6 @@ void ManagerCard::Show_Claim() { Show(obj_Claim, true); }
 
 void ManagerCard::Delay_False() {
   isCardRotating = false;
-  open_ = 0;
   Set_Lock(2);
   isLock = false;
 }

@@ -66,9 +66,6 @@ class ManagerCard : public engine::Behaviour {
 
   ENGINE_METHODS(ManagerCard, engine::Behaviour, ENGINE_METHOD(Show_Claim),
                  ENGINE_METHOD(Delay_False), ENGINE_METHOD(Show_Info), ENGINE_METHOD(Set_Lock))
-
- private:
-  int open_ = 0;  ///< the card open now (0 none)
 };
 
 }  // namespace game
