@@ -21,6 +21,7 @@
 #include "content/templates/EnemyC2.h"
 #include "content/templates/EnemyC3.h"
 #include "content/templates/EnemyC4.h"
+#include "content/templates/EnemyC5.h"
 #include "content/templates/EnemyE1.h"
 #include "content/templates/EnemyE10.h"
 #include "content/templates/EnemyE11.h"
@@ -123,7 +124,7 @@ void RegisterEnemyTemplates(World& w) {
   RegisterEnemyC2(w);
   RegisterEnemyC3(w);
   RegisterEnemyC4(w);
-  RegisterStandInEnemy<game::EnemyC5>(w, "EnemyC5");
+  RegisterEnemyC5(w);
   RegisterStandInEnemy<game::EnemyC6>(w, "EnemyC6");
   RegisterEnemyC7(w);
   RegisterStandInEnemy<game::EnemyC8>(w, "EnemyC8");

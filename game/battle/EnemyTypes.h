@@ -15,6 +15,7 @@
 #include "game/enemies/map2/EnemyC2.h"
 #include "game/enemies/map2/EnemyC3.h"
 #include "game/enemies/map2/EnemyC4.h"
+#include "game/enemies/map2/EnemyC5.h"
 #include "game/enemies/map2/EnemyC7.h"
 #include "game/enemies/map3/Enemy_e1.h"
 #include "game/enemies/map3/Enemy_e10.h"

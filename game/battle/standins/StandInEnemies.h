@@ -7,8 +7,6 @@
 namespace game {
 
 
-class EnemyC5 : public StandInEnemyOf<&ManagerCanvas::dC5> {};
-
 class EnemyC6 : public StandInEnemyOf<&ManagerCanvas::dC6> {};
 
 class EnemyC8 : public StandInEnemyOf<&ManagerCanvas::dC8> {};
