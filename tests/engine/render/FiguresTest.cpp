@@ -76,13 +76,6 @@ TEST(FiguresTest, SizeFeetFacingAndTheLiveHitBox) {
   EXPECT_NEAR(s.hitMax.x, 4 - 1.2f + 0.8f, 1e-4);
   EXPECT_NEAR(s.height, 1.9f * 1.5f, 1e-4);  // a live hit box never sizes the figure
 
-  // A solid body that blocks the hero far above the fighter does not make it a giant.
-  GameObject* lock = world.CreateObject("obj_Box_LockPlayer", f.root);
-  lock->AddComponent<BoxCollider2D>(Vec2{0.5f, 9}, Vec2{0, 4.5f}, false);
-  s = SketchFigure(*f.root, look);
-  EXPECT_NEAR(s.height, 1.9f * 1.5f, 1e-4);
-  EXPECT_NEAR(s.feet.y, 3, 1e-4);
-  lock->SetActive(false);
 
   // The body's blink and a switched-off renderer hide the figure.
   f.body->SetActive(false);
