@@ -36,6 +36,7 @@
 #include "game/battle/results/ObjectPoolManagerHaveScript.h"
 #include "game/battle/results/TimeX2.h"
 #include "game/battle/standins/Tutorial_GamePlay.h"
+#include "game/services/FBManagerEvent.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
 #include "game/enemies/common/MoveShadow.h"
 #include "game/hero/Player.h"
@@ -333,7 +334,7 @@ void BuildBarWave(World& w, GameObject* hud, game::ManagerCanvas& canvas) {
 void LoadBattleAnimation() {
   static const bool loaded = [] {
     std::filesystem::path dir = std::filesystem::path(ContentDir()) / "anim";
-    for (const char* file : {"show_stage.json", "next_map.json", "control_ui.json"})
+    for (const char* file : {"show_stage.json", "next_map.json", "control_ui.json", "rank_up.json"})
       engine::RegisterAnimatorController(engine::LoadAnimatorController((dir / file).string()));
     return true;
   }();
@@ -692,6 +693,7 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   wave->barProcessCampain = &canvas->barWave->gameObject();
   wave->slSurvivalObject = Rect(w, hud, "slSurvival", {0, 250}, {300, 28});
   BuildSurvivalHud(w, &canvas->gameObject(), hud, *wave);
+  BuildSurvivalBoard(w, *canvas, hud);
 
   GameObject* cam = BuildCamera(w, *wave, *canvas);
   BuildPool(w);
@@ -720,6 +722,9 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   GameObject* shadow = Point(w, nullptr, "obj_Shadow", {kHeroStartX, kGroundTop, 0});
   shadow->AddComponent<game::MoveShadow>();
   controller->obj_Shadow = shadow;
+
+  // The social facade the rating popup opens the store page through.
+  w.CreateObject("FBManagerEvent")->AddComponent<game::FBManagerEvent>();
 
   // The save flush and the keep-alive object live across scene loads (first copy only).
   w.CreateObject("SaveAllData")->AddComponent<game::SaveAllData>();

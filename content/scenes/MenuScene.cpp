@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/Avatars.h"
 #include "content/Content.h"
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/MenuEconomyScreens.h"
@@ -14,7 +15,9 @@
 #include "content/scenes/UiStyle.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/device/Settings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/battle/SceneFlow.h"
@@ -23,11 +26,13 @@
 #include "game/menu/ManagerMenu.h"
 #include "game/menu/ManagerMenuController.h"
 #include "game/menu/ManagerWheel.h"
+#include "game/menu/Panel_Facebook.h"
 #include "game/menu/ScrollSnapRect.h"
 #include "game/menu/SurivalPanel.h"
 #include "game/menu/Tutorial.h"
 #include "game/menu/Tutorial3.h"
 #include "game/services/AdmobScript.h"
+#include "game/services/FBManagerEvent.h"
 #include "game/services/LeaderboardAndroid.h"
 #include "game/services/MusicManager.h"
 #include "game/services/OptionMusic.h"
@@ -158,6 +163,8 @@ class MenuBuilder {
   void LevelButton(GameObject* page, int level, Vec2 pos);
   void OtherPanels(GameObject* canvas);
   void Overlays(GameObject* canvas);
+  void Profile(GameObject* canvas);
+  void SocialPanel(GameObject* canvas);
 
   World& w_;
   ManagerMenu* menu_ = nullptr;
@@ -199,6 +206,7 @@ void MenuBuilder::Facades() {
   w_.CreateObject("LeaderboardAndroid")->AddComponent<game::LeaderboardAndroid>();
   w_.CreateObject("SaveAllData")->AddComponent<game::SaveAllData>();
   w_.CreateObject("TenjinExampleSript")->AddComponent<game::TenjinExampleSript>();
+  w_.CreateObject("FBManagerEvent")->AddComponent<game::FBManagerEvent>();
 }
 
 void MenuBuilder::StartPanel(GameObject* canvas) {
@@ -210,6 +218,11 @@ void MenuBuilder::StartPanel(GameObject* canvas) {
   Image(start, "LevelBadge", {-590, 318}, {76, 56}, uistyle::kAccent);
   menu_->textLevelHero = Label(start, "textLevelHero", {-590, 318}, {76, 56}, "Lv 1", 22);
   menu_->textNameStart = Label(start, "textNameStart", {-420, 332}, {240, 30}, "", 20);
+  // The name and the avatar open the profile.
+  menu_->btn_Open_UserName = Button(start, "btn_Open_UserName", {-270, 318}, {60, 60}, "");
+  menu_->ig_Avatar_Start = Image(&menu_->btn_Open_UserName->gameObject(), "ig_Avatar_Start", {0, 0}, {52, 52},
+                                 Color::white)
+                               ->GetComponent<engine::UIImage>();
   GameObject* bar = Image(start, "slideImage", {-420, 302}, {240, 12}, uistyle::kExperience);
   menu_->slideImage = bar->GetComponent<engine::UIImage>();
   menu_->slideImage->type = engine::UIImage::Type::Filled;
@@ -428,9 +441,7 @@ void MenuBuilder::OtherPanels(GameObject* canvas) {
 }
 
 void MenuBuilder::Overlays(GameObject* canvas) {
-  GameObject* social = Panel(canvas, "faceBookPanel", false, kOverlay);
-  menu_->faceBookPanel = social;
-  menu_->btnFacebook_Back = Button(social, "btnFacebook_Back", {-560, 320}, {120, 50}, "BACK");
+  SocialPanel(canvas);
   GameObject* video = Panel(canvas, "videoPanel", false, kOverlay);
   menu_->videoPanel = video;
   menu_->btnVideo_Back = Button(video, "btnVideo_Back", {-560, 320}, {120, 50}, "BACK");
@@ -493,10 +504,7 @@ void MenuBuilder::Overlays(GameObject* canvas) {
   MenuButton(stamina, "btnStaminaShop", {160, -60}, {260, 80}, "SHOP", "Shop_Menu");
   menu_->btn_Exit_Stamina = Button(stamina, "btn_Exit_Stamina", {560, 300}, {100, 60}, "X");
 
-  GameObject* user = Panel(canvas, "obj_Panel_UserNam", false, kOverlay);
-  menu_->obj_Panel_UserNam = user;
-  Label(user, "Title", {0, 220}, {600, 60}, "YOUR NAME", 40);
-  CloseButton(user, "btnUserNameClose", user);
+  Profile(canvas);
 
   GameObject* tutorial = Panel(canvas, "panel_Tutorial", false, Color{0, 0, 0, 0.5f});
   menu_->panel_Tutorial = tutorial;
@@ -533,6 +541,135 @@ void MenuBuilder::Overlays(GameObject* canvas) {
   loader->levelLoad = "GamePlay";
 }
 
+void MenuBuilder::Profile(GameObject* canvas) {
+  GameObject* user = Panel(canvas, "obj_Panel_UserNam", false, kOverlay);
+  menu_->obj_Panel_UserNam = user;
+  Label(user, "Title", {0, 260}, {600, 60}, "PROFILE", 40);
+  menu_->btn_Exit_UserName = Button(user, "btn_Exit_UserName", {560, 300}, {100, 60}, "X");
+
+  // The view: the avatar with its change button, the name, a random name, the editor, confirm.
+  GameObject* info = Rect(user, "obj_Panel_Info", {0, 0}, {1000, 440});
+  menu_->obj_Panel_Info = info;
+  menu_->ig_Avatar_PopUp =
+      Image(info, "ig_Avatar_PopUp", {-300, 60}, {160, 160}, Color::white)->GetComponent<engine::UIImage>();
+  menu_->btn_Enb_Panel_Avatar = Button(info, "btn_Enb_Panel_Avatar", {-300, -70}, {200, 56}, "CHANGE");
+  menu_->text_User = Label(info, "text_User", {120, 100}, {460, 50}, "", 32);
+  menu_->btn_RandomName = Button(info, "btn_RandomName", {20, 20}, {200, 56}, "RANDOM");
+  menu_->btn_Edit = Button(info, "btn_Edit", {240, 20}, {200, 56}, "EDIT");
+  menu_->btn_OK_Info = Button(info, "btn_OK_Info", {120, -100}, {220, 64}, "50");
+
+  // The editor: the typed name, a random one, confirm.
+  GameObject* edit = Rect(user, "obj_Panel_Edit", {0, 0}, {1000, 440});
+  menu_->obj_Panel_Edit = edit;
+  Label(edit, "Hint", {0, 130}, {800, 36}, "4 to 25 letters", 20)->color = uistyle::kCaption;
+  GameObject* field = Image(edit, "inputField_User", {0, 60}, {520, 64}, Color{1, 1, 1, 0.15f}, true);
+  Label(field, "Text", {0, 0}, {500, 60}, "", 28);
+  menu_->inputField_User = field->AddComponent<engine::InputField>();
+  menu_->inputField_User->placeholder = "Your name";
+  menu_->btn_RandomName_Edit = Button(edit, "btn_RandomName_Edit", {-140, -40}, {220, 60}, "RANDOM");
+  menu_->btn_OK_Edit = Button(edit, "btn_OK_Edit", {140, -40}, {220, 60}, "50");
+  menu_->btn_Exit_Edit = Button(edit, "btn_Exit_Edit", {0, -140}, {220, 60}, "CLOSE");
+  edit->SetActive(false);
+
+  // The success message.
+  GameObject* done = Rect(user, "obj_ThanhCong", {0, 0}, {1000, 440});
+  menu_->obj_ThanhCong = done;
+  Label(done, "Text", {0, 60}, {800, 60}, "Your name is changed", 34);
+  menu_->btn_Exit_ThanhCong = Button(done, "btn_Exit_ThanhCong", {0, -80}, {200, 60}, "OK");
+  done->SetActive(false);
+
+  // The avatar chooser: one button per built-in avatar, each with its two selection marks first.
+  GameObject* chooser = Panel(user, "obj_Panel_Avatar", false, kOverlay);
+  menu_->obj_Panel_Avatar = chooser;
+  Label(chooser, "Title", {0, 260}, {600, 60}, "AVATAR", 40);
+  GameObject* buttons = Rect(chooser, "trans_Btn_Avatar", {0, 40}, {1000, 300});
+  menu_->trans_Btn_Avatar = buttons;
+  for (int k = 0; k < kAvatarCount; ++k) {
+    GameObject* b = Image(buttons, "btn_Avatar" + std::to_string(k), {-400.f + 200 * (k % 5), k < 5 ? 80.f : -80.f},
+                          {130, 130}, Color::white, true);
+    b->AddComponent<engine::Button>();
+    Image(b, "Mark", {0, 0}, {150, 150}, Color{1, 0.85f, 0.2f, 0.35f})->SetActive(false);
+    Image(b, "Tick", {50, -50}, {30, 30}, Color{0.3f, 0.9f, 0.3f, 1})->SetActive(false);
+  }
+  menu_->btn_Cancel_Avatar = Button(chooser, "btn_Cancel_Avatar", {-140, -220}, {220, 60}, "CANCEL");
+  menu_->btn_Accept_Avatar = Button(chooser, "btn_Accept_Avatar", {140, -220}, {220, 60}, "ACCEPT");
+}
+
+void MenuBuilder::SocialPanel(GameObject* canvas) {
+  GameObject* social = Panel(canvas, "faceBookPanel", false, kOverlay);
+  menu_->faceBookPanel = social;
+  auto* panel = social->AddComponent<game::Panel_Facebook>();
+  menu_->panel_Facebook = panel;
+  const engine::Settings& settings = engine::Settings::Global();
+  panel->str_LikePage_Androi = settings.GetString("links.likePage");
+  panel->str_JoinGroup_Androi = settings.GetString("links.joinGroup");
+  panel->str_Instagram_App = settings.GetString("links.instagram");
+  panel->str_Twiter = settings.GetString("links.twitter");
+  Label(social, "Title", {0, 260}, {600, 60}, "SOCIAL", 40);
+  menu_->btnFacebook_Back = Button(social, "btnFacebook_Back", {-560, 320}, {120, 50}, "BACK");
+  Label(social, "Reward", {0, 200}, {900, 30},
+        "First visit of a channel and the day's first share: " + std::to_string(panel->coin_Share) + " coins and " +
+            std::to_string(panel->gem_Share) + " gems",
+        18)
+      ->color = uistyle::kCaption;
+
+  // The five actions, one row each: the caption and the action button (with its "done" cover).
+  struct Row {
+    const char* name;
+    const char* caption;
+    const char* go;
+    game::ButtonRef* button;
+    game::TextRef* label;
+    game::ObjRef* lock;
+  } rows[] = {
+      {"LikePage", "Like the page", "LOGIN", &panel->btn_LikePage_Go, &panel->text_GO_LikePage, nullptr},
+      {"JoinGroup", "Join the group", "LOGIN", &panel->btn_JoinGroup_Go, &panel->text_GO_JoinGroup, nullptr},
+      {"Instagram", "Follow on the photo channel", "GO", &panel->btn_Instagram_Go, nullptr, &panel->obj_Lock_Instagram},
+      {"Twiter", "Follow on the news channel", "GO", &panel->btn_Twiter_Go, nullptr, &panel->obj_Lock_Twiter},
+      {"Share", "Share the game", "LOGIN", &panel->btn_Share_Go, &panel->text_GO_Share, &panel->obj_Lock_Share},
+  };
+  for (int i = 0; i < 5; ++i) {
+    const float y = 140.f - 62 * i;
+    Label(social, std::string("Caption_") + rows[i].name, {-160, y}, {460, 50}, rows[i].caption, 24);
+    engine::Button* b = Button(social, std::string("btn_") + rows[i].name + "_Go", {200, y}, {200, 52}, rows[i].go);
+    *rows[i].button = b;
+    if (rows[i].label) *rows[i].label = b->gameObject().children()[0]->GetComponent<engine::Text>();
+    if (rows[i].lock) {
+      GameObject* lock = Image(social, std::string("obj_Lock_") + rows[i].name, {200, y}, {200, 52},
+                               Color{0, 0, 0, 0.6f}, true);
+      Label(lock, "Done", {0, 0}, {200, 52}, "DONE", 20);
+      lock->SetActive(false);
+      *rows[i].lock = lock;
+    }
+  }
+
+  // The gift code.
+  Label(social, "GiftCaption", {-300, -200}, {300, 40}, "Gift code", 24);
+  GameObject* field = Image(social, "inputField_Gif_Code", {0, -200}, {320, 56}, Color{1, 1, 1, 0.15f}, true);
+  Label(field, "Text", {0, 0}, {300, 50}, "", 24);
+  panel->inputField_Gif_Code = field->AddComponent<engine::InputField>();
+  panel->inputField_Gif_Code->placeholder = "enter a code";
+  panel->btn_Accept_Gif_Code = Button(social, "btn_Accept_Gif_Code", {260, -200}, {160, 56}, "REDEEM");
+
+  // The three popups: the gift's congratulation, the social reward's, the gift-code error.
+  GameObject* congra = Panel(social, "obj_Congratulation", false, kOverlay);
+  Label(congra, "Title", {0, 100}, {700, 60}, "GIFT CODE REDEEMED", 36);
+  panel->text_Congra = Label(congra, "text_Congra", {0, 20}, {400, 60}, "0", 44);
+  Label(congra, "Unit", {0, -30}, {400, 30}, "coins", 20);
+  panel->btn_Exit_Congra = Button(congra, "btn_Exit_Congra", {0, -120}, {200, 60}, "OK");
+  panel->obj_Congratulation = congra;
+  GameObject* reward = Panel(social, "obj_Panel_Congra_Facebook", false, kOverlay);
+  Label(reward, "Title", {0, 100}, {700, 60}, "THANK YOU!", 36);
+  Label(reward, "Text", {0, 20}, {900, 40},
+        "+" + std::to_string(panel->coin_Share) + " coins  +" + std::to_string(panel->gem_Share) + " gems", 28);
+  panel->btn_Ok_Exit = Button(reward, "btn_Ok_Exit", {0, -120}, {200, 60}, "OK");
+  panel->obj_Panel_Congra_Facebook = reward;
+  GameObject* error = Panel(social, "panel_Error_GifCode", false, kOverlay);
+  Label(error, "Text", {0, 60}, {900, 50}, "This code is not valid or was already used", 28);
+  panel->btn_Ok = Button(error, "btn_Ok", {0, -80}, {200, 60}, "OK");
+  panel->panel_Error_GifCode = error;
+}
+
 void MenuBuilder::Build() {
   Facades();
   w_.CreateObject("ManagerMenuController")->AddComponent<game::ManagerMenuController>();
@@ -547,6 +684,8 @@ void MenuBuilder::Build() {
   menu_->info_Tree_Skill = data.info_Tree_Skill;
   menu_->dCoinMission = data.dCoinMission;
   menu_->dInfoComplete = data.dInfoComplete;
+  menu_->dName = data.dName;
+  menu_->list_Avatar = AvatarList();
   screens_ = std::make_unique<MenuHeroScreens>(w_, *menu_);
   economy_ = std::make_unique<MenuEconomyScreens>(w_, *menu_);
   screens_->Managers();

@@ -14,14 +14,14 @@
 #include "game/battle/results/ResultRules.h"
 #include "game/battle/results/UnlockChain.h"
 #include "game/battle/results/standins/LoadRankPvP.h"
-#include "game/enemies/standins/LoginMobilePlayfab.h"
+#include "game/services/LoginMobilePlayfab.h"
 #include "game/hero/Player.h"
 #include "game/menu/ManagerMenu.h"
 #include "game/menu/SavedKeys.h"
 #include "game/services/AdmobScript.h"
 #include "game/services/MusicManager.h"
 #include "game/services/TrackingManager.h"
-#include "game/services/standins/FBManagerEvent.h"
+#include "game/services/FBManagerEvent.h"
 
 namespace game {
 
