@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/battle/SceneFlow.h"
+#include "game/equipment/Show_Item.h"
 #include "game/menu/DaillyGift.h"
 #include "game/menu/ManagerCard.h"
 #include "game/menu/ManagerMenu.h"
@@ -437,6 +438,18 @@ void MenuBuilder::OtherPanels(GameObject* canvas) {
   menu_->managerCard = cards->AddComponent<game::ManagerCard>();
   CurrencyRow(cards, 5, "BoxPanel");
   Label(cards, "Title", {0, 220}, {600, 60}, "CARD BOX", 40);
+  // The cards pass by on a conveyor.
+  GameObject* strip = Rect(cards, "showcaseCards", {0, 100}, {1200, 120});
+  const Color families[5] = {uistyle::kAccent, uistyle::kCoin, uistyle::kGem, uistyle::kStamina,
+                             uistyle::kExperience};
+  for (int i = 0; i < 10; ++i) {
+    GameObject* piece = Image(strip, "piece" + std::to_string(i + 1), {-540.f + 120 * i, 0}, {80, 110},
+                              Color{families[i % 5].r, families[i % 5].g, families[i % 5].b, 0.6f});
+    piece->GetComponent<engine::UIImage>()->SetSprite("ui_panel");
+  }
+  auto* conveyor = strip->AddComponent<game::Show_Item>();
+  conveyor->trans = strip;
+  conveyor->speed = 40;
   menu_->btn_Card_Exit = Button(cards, "btn_Card_Exit", {-560, 320}, {120, 50}, "BACK");
 }
 
