@@ -3,8 +3,10 @@
 // battle canvas with its HUD.
 #include "content/scenes/GamePlay.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "content/Content.h"
 #include "content/scenes/GamePlayResults.h"
@@ -20,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/BarWave.h"
@@ -42,6 +45,7 @@
 #include "game/hero/Player.h"
 #include "game/hero/TimeLockSkill.h"
 #include "game/menu/ManagerMenu.h"
+#include "game/menu/Tutorial_MiniBoss.h"
 
 namespace content {
 
@@ -567,8 +571,19 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   const char* bossNames[] = {"panel_Tutorial_MiniBoss",  "panel_Tutorial_Boss1",
                              "panel_Tutorial_MiniBoss2", "panel_Tutorial_Boss2",
                              "panel_Tutorial_MiniBoss3", "panel_Tutorial_Boss3"};
+  // Each panel: who speaks, the typed line, the skip button and the dialogue component (its lines
+  // are set with the battle's data). The layer dims the frozen fight behind.
+  tutorials->AddComponent<engine::UIImage>()->color = engine::Color{0, 0, 0, 0.45f};
+  const bool vi = engine::Localization::IsVietnamese();
   for (int i = 0; i < 6; ++i) {
-    GameObject* p = &Image(w, tutorials, bossNames[i], {0, 0}, {700, 300}, panel)->gameObject();
+    GameObject* p = &Image(w, tutorials, bossNames[i], {0, -180}, {900, 260}, panel)->gameObject();
+    const bool boss = i % 2 == 1;
+    Label(w, p, "text_Name", {-300, 90}, {260, 40}, boss ? "BOSS" : (vi ? "TRÙM NHỎ" : "MINI-BOSS"), 28);
+    auto* dialogue = p->AddComponent<game::Tutorial_MiniBoss>();
+    dialogue->box_Text = Label(w, p, "box_Text", {0, 5}, {820, 110}, "", 28);
+    dialogue->btn = Button(w, p, "btn_Skip", {340, -90}, {180, 56}, vi ? "TIẾP" : "NEXT");
+    dialogue->tutorial_Panel = tutorials;
+    dialogue->str_Save = bossNames[i] + std::string_view("panel_").size();
     p->SetActive(false);
     *bossPanels[i] = p;
   }
@@ -687,6 +702,17 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   canvas->dInfoComplete = data.dInfoComplete;
   canvas->reward_survival = data.reward_survival;
   canvas->miles_survival = data.miles_survival;
+  // The six dialogues' lines; each shows as many lines as its record holds.
+  const game::ObjRef* dialoguePanels[] = {&canvas->panel_Tutorial_MiniBoss,  &canvas->panel_Tutorial_Boss1,
+                                          &canvas->panel_Tutorial_MiniBoss2, &canvas->panel_Tutorial_Boss2,
+                                          &canvas->panel_Tutorial_MiniBoss3, &canvas->panel_Tutorial_Boss3};
+  for (size_t i = 0; i < 6; ++i) {
+    auto* dialogue = (*dialoguePanels[i])->GetComponent<game::Tutorial_MiniBoss>();
+    const game::DTutorial& lines = data.dTutorial_Dialogue[i];
+    dialogue->dTutorial = lines;
+    size_t count = std::min(lines.VietNam.size(), lines.Anh.size());
+    if (count > 0) dialogue->stepMax = static_cast<int>(count) - 1;
+  }
   wave->clockCampain = Rect(w, hud, "clockCampain", {0, 280}, {120, 32});
   wave->clockSurvival = Rect(w, hud, "clockSurvival", {0, 280}, {120, 32});
   wave->clockSurvival->SetActive(false);

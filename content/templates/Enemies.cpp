@@ -13,6 +13,7 @@
 #include "content/templates/EnemyA5.h"
 #include "content/templates/EnemyA6.h"
 #include "content/templates/EnemyBar.h"
+#include "content/templates/EnemyC1.h"
 #include "content/templates/EnemyE1.h"
 #include "content/templates/EnemyE11.h"
 #include "content/templates/EnemyE2.h"
@@ -106,7 +107,7 @@ void RegisterEnemyTemplates(World& w) {
   RegisterStandInEnemy<game::BossMap1>(w, "EnemyA10");
 
   // Map 2.
-  RegisterStandInEnemy<game::EnemyC1>(w, "EnemyC1");
+  RegisterEnemyC1(w);
   RegisterStandInEnemy<game::EnemyC2>(w, "EnemyC2");
   RegisterStandInEnemy<game::EnemyC3>(w, "EnemyC3");
   RegisterStandInEnemy<game::EnemyC4>(w, "EnemyC4");

@@ -7,6 +7,7 @@
 #include "game/enemies/map1/EnemyA4.h"
 #include "game/enemies/map1/EnemyA5.h"
 #include "game/enemies/map1/EnemyA6.h"
+#include "game/enemies/map2/EnemyC1.h"
 #include "game/enemies/map3/Enemy_e1.h"
 #include "game/enemies/map3/Enemy_e11.h"
 #include "game/enemies/map3/Enemy_e2.h"

@@ -23,8 +23,6 @@ class BossMap1 : public StandInEnemyOf<&ManagerCanvas::dA10> {
   void OnCreate() override { Instance = this; }
 };
 
-class EnemyC1 : public StandInEnemyOf<&ManagerCanvas::dC1> {};
-
 class EnemyC2 : public StandInEnemyOf<&ManagerCanvas::dC2> {};
 
 class EnemyC3 : public StandInEnemyOf<&ManagerCanvas::dC3> {};

@@ -269,6 +269,7 @@ TEST_F(BattleCanvasTest, BossTutorialsAndTheCameraHandOff) {
   EXPECT_TRUE(canvas().panel_Tutorial_Boss2->activeSelf());
   EXPECT_FALSE(canvas().panel_Tutorial_Boss1->activeSelf());
   canvas().Open_Tutorial(9);  // the container alone
+  canvas().pannel_Tutorial_Panel->SetActive(false);  // a shown dialogue holds the fight
 
   camera().SetEnabled(false);
   canvas().FollowPlayer();
