@@ -38,7 +38,8 @@
 #include "game/battle/results/DisObj.h"
 #include "game/battle/results/ObjectPoolManagerHaveScript.h"
 #include "game/battle/results/TimeX2.h"
-#include "game/battle/standins/Tutorial_GamePlay.h"
+#include "game/battle/Tutorial_GamePlay.h"
+#include "game/hero/JoyMove.h"
 #include "game/services/FBManagerEvent.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
 #include "game/enemies/common/MoveShadow.h"
@@ -590,10 +591,39 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   tutorials->SetActive(false);
   canvas->pannel_Tutorial_Panel = tutorials;
 
-  // The first-fight tutorial: its component runs while enabled.
+  // The first-fight tutorial: its component runs while enabled. Over the controls: the dim that
+  // takes the presses of a frozen step, the overlay, the layer the raised controls move under, and
+  // a pointer with its line for each step.
   GameObject* firstFight = Rect(w, root, "panel_Tutorial", {0, 0}, {1280, 720});
   auto* tutorial = firstFight->AddComponent<game::Tutorial_GamePlay>();
   tutorial->SetEnabled(false);
+  GameObject* dim = &Image(w, firstFight, "obj_blur", {0, 0}, {1280, 720}, engine::Color{0, 0, 0, 0.55f})->gameObject();
+  dim->SetActive(false);
+  tutorial->obj_blur = dim;
+  GameObject* overlay = Rect(w, firstFight, "obj_Tutorial", {0, 0}, {1280, 720});
+  overlay->SetActive(false);
+  tutorial->obj_Tutorial = overlay;
+  tutorial->trans_Layer_Tutorial = Rect(w, firstFight, "trans_Layer_Tutorial", {0, 0}, {1280, 720});
+  auto pointer = [&](const std::string& name, engine::Vec2 at, engine::Vec2 lineAt, const std::string& line) {
+    GameObject* hand = Rect(w, firstFight, name, {0, 0}, {1280, 720});
+    engine::UIImage* mark = Image(w, hand, "Hand", at, {56, 56}, engine::Color{1, 0.9f, 0.3f, 0.9f});
+    mark->SetSprite("ui_round_knob");
+    mark->raycastTarget = false;
+    engine::Text* text = Label(w, hand, "Line", lineAt, {700, 40}, line, 26);
+    text->color = engine::Color{1, 0.95f, 0.7f, 1};
+    hand->SetActive(false);
+    return hand;
+  };
+  tutorial->step1_Point = pointer("step1_Point", {-430, -200}, {-200, -120}, "Drag the pad to move");
+  tutorial->step2_PointMove = pointer("step2_PointMove", {555, -180}, {180, -120}, "ATTACK strikes the enemies");
+  tutorial->step3_PointMove = pointer("step3_PointMove", {415, -120}, {120, -60}, "Press a skill to unleash it");
+  tutorial->btn_Step2 = Button(w, tutorial->step2_PointMove.get(), "btn_Step2", {0, 40}, {220, 64}, "CONTINUE");
+  tutorial->step2_Btn_Attack = &attack->gameObject();
+  tutorial->step3_Btn_Attack = &controller->btnSkill1->gameObject();
+  tutorial->obj_Attack = &attack->gameObject();
+  tutorial->obj_Jump = &jump->gameObject();
+  tutorial->obj_Skill1 = &controller->btnSkill1->gameObject();
+  tutorial->obj_Skill2 = &controller->btnSkill2->gameObject();
   firstFight->SetActive(false);
   canvas->panel_Tutorial = firstFight;
   canvas->tutorial_GamePlay = tutorial;
@@ -729,7 +759,15 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   // The ground's top, from which the hero measures the height of its jumps.
   controller->box_Ground = Point(w, nullptr, "box_Ground", {0, kGroundTop, 0});
   // The on-screen pad of the hero's movement, beside the attack and jump buttons.
-  BuildJoyMove(w, hud, -490, -262);
+  GameObject* pad = BuildJoyMove(w, hud, -490, -262);
+  // The first-fight tutorial raises the pad and its direction hint in its first step.
+  canvas->tutorial_GamePlay->step1_JoyStick = pad;
+  canvas->tutorial_GamePlay->joyMove = pad->GetComponent<game::JoyMove>();
+  canvas->tutorial_GamePlay->step1_Trans_Joy = hud;
+  GameObject* hint = &Image(w, hud, "step1_Direct", {-490, -160}, {200, 24}, engine::Color{1, 1, 1, 0.25f})->gameObject();
+  hint->GetComponent<engine::UIImage>()->raycastTarget = false;
+  Label(w, hint, "Arrows", {0, 0}, {200, 24}, "<   >", 20);
+  canvas->tutorial_GamePlay->step1_Direct = hint;
 
   BuildStones(w, *canvas);
 
