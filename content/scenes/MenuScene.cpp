@@ -26,6 +26,7 @@
 #include "game/menu/ManagerCard.h"
 #include "game/menu/ManagerMenu.h"
 #include "game/menu/ManagerMenuController.h"
+#include "game/menu/ManagerTreeSkill.h"
 #include "game/menu/ManagerWheel.h"
 #include "game/menu/Panel_Facebook.h"
 #include "game/menu/ScrollSnapRect.h"
@@ -166,6 +167,11 @@ class MenuBuilder {
   void Overlays(GameObject* canvas);
   void Profile(GameObject* canvas);
   void SocialPanel(GameObject* canvas);
+  void Tutorials(GameObject* canvas);
+  /// A tutorial's line band with its text box and its skip button; returns the text box.
+  engine::Text* TutorialBand(GameObject* panel, const std::string& skipName, game::ButtonRef& skip);
+  /// A pointer (a marker with a line of its own), hidden.
+  GameObject* Pointer(GameObject* parent, const std::string& name, Vec2 at);
 
   World& w_;
   ManagerMenu* menu_ = nullptr;
@@ -519,14 +525,7 @@ void MenuBuilder::Overlays(GameObject* canvas) {
 
   Profile(canvas);
 
-  GameObject* tutorial = Panel(canvas, "panel_Tutorial", false, Color{0, 0, 0, 0.5f});
-  menu_->panel_Tutorial = tutorial;
-  menu_->tutorial = tutorial->AddComponent<game::Tutorial>();
-  menu_->tutorial->SetEnabled(false);
-  GameObject* tutorial3 = Panel(canvas, "panel_Tutorial3", false, Color{0, 0, 0, 0.5f});
-  menu_->panel_Tutorial3 = tutorial3;
-  menu_->tutorial3 = tutorial3->AddComponent<game::Tutorial3>();
-  menu_->tutorial3->SetEnabled(false);
+  Tutorials(canvas);
 
   GameObject* gift = Panel(canvas, "dailygiftPanel", false, kOverlay);
   auto* daily = gift->AddComponent<game::DaillyGift>();
@@ -681,6 +680,80 @@ void MenuBuilder::SocialPanel(GameObject* canvas) {
   Label(error, "Text", {0, 60}, {900, 50}, "This code is not valid or was already used", 28);
   panel->btn_Ok = Button(error, "btn_Ok", {0, -80}, {200, 60}, "OK");
   panel->panel_Error_GifCode = error;
+}
+
+engine::Text* MenuBuilder::TutorialBand(GameObject* panel, const std::string& skipName, game::ButtonRef& skip) {
+  GameObject* band = Image(panel, "Band", {0, -300}, {1280, 110}, Color{0.05f, 0.06f, 0.1f, 0.92f});
+  engine::Text* box = Label(band, "box_Text", {-80, 0}, {1000, 90}, "", 26);
+  skip = Button(band, skipName, {540, 0}, {160, 64}, "NEXT");
+  return box;
+}
+
+GameObject* MenuBuilder::Pointer(GameObject* parent, const std::string& name, Vec2 at) {
+  GameObject* mark = Image(parent, name, at, {56, 56}, Color{1, 0.9f, 0.3f, 0.9f});
+  mark->GetComponent<engine::UIImage>()->SetSprite("ui_round_knob");
+  mark->SetActive(false);
+  return mark;
+}
+
+void MenuBuilder::Tutorials(GameObject* canvas) {
+  // The menu tutorial: its panel takes every press; the controls it raises go on its layers, over
+  // the dims.
+  GameObject* panel = Panel(canvas, "panel_Tutorial", false, Color{0, 0, 0, 0});
+  menu_->panel_Tutorial = panel;
+  auto* t = panel->AddComponent<game::Tutorial>();
+  menu_->tutorial = t;
+  t->SetEnabled(false);
+  t->tutorial_Panel = panel;
+  t->dTutorial = BattleGameData().dTutorial;
+  t->step8_Obj_Blur_N = Image(panel, "step8_Obj_Blur_N", {0, 0}, {1280, 720}, Color{0, 0, 0, 0.5f});
+  t->step8_obj_Blur = Image(panel, "step8_obj_Blur", {0, 0}, {1280, 720}, Color{0, 0, 0, 0.2f});
+  t->step8_obj_Blur->SetActive(false);
+  t->trans_Object_Level = Rect(panel, "trans_Object_Level", {0, -40}, {1000, 420});
+  t->trans_Object = Rect(panel, "trans_Object", {0, 0}, {1280, 720});
+  t->box_Text = TutorialBand(panel, "btn", t->btn);
+  t->obj_PointMove_Campain = Pointer(panel, "obj_PointMove_Campain", {0, -40});
+  t->step9_obj_PointMove = Pointer(panel, "step9_obj_PointMove", {0, -230});
+  t->btn_Campain = menu_->btnCampain;
+  t->trans_Btn_Campain = &menu_->btnCampain->gameObject();
+  t->trans_Panel_Start = menu_->startPanel;
+  GameObject* level1 = menu_->transLevel->children()[0].get();
+  t->trans_Btn_Level1 = level1;
+  t->trans_Panel_Menu = menu_->transLevel;
+  t->level1Home = level1->GetComponent<engine::RectTransform>()->anchoredPosition();
+  GameObject* easy = menu_->objEasy_C->parent();
+  t->trans_Btn_Easy = easy;
+  t->trans_Panel_Menu_A = easy->parent();
+  engine::Transform* start = menu_->infoPanel->transform().Find("btnStart");
+  t->btn_Start = start->gameObject().GetComponent<engine::Button>();
+  t->step9_trans_Btn_Start = &start->gameObject();
+
+  // The upgrade-screen tutorial: the upgrade button, the skill tab's button and the first skill.
+  GameObject* panel3 = Panel(canvas, "panel_Tutorial3", false, Color{0, 0, 0, 0.5f});
+  menu_->panel_Tutorial3 = panel3;
+  auto* t3 = panel3->AddComponent<game::Tutorial3>();
+  menu_->tutorial3 = t3;
+  t3->SetEnabled(false);
+  t3->tutorial_Panel = panel3;
+  t3->dTutorial = BattleGameData().dTutorial;
+  t3->trans_Object = Rect(panel3, "trans_Object", {0, 0}, {1280, 720});
+  t3->box_Text = TutorialBand(panel3, "btn_Skip", t3->btn_Skip);
+  t3->step0_Btn_Upgrade = &menu_->btnHero->gameObject();
+  t3->btn_End_Step0 = menu_->btnHero;
+  t3->step0_trans_Upgrade = menu_->upgradePanel;
+  t3->step0_Ig = Image(menu_->upgradePanel.get(), "step0_Ig", {-300, 160}, {200, 80}, Color{1, 0.9f, 0.3f, 0.25f});
+  t3->step0_Ig->SetActive(false);
+  t3->step0_PointMove = Pointer(panel3, "step0_PointMove", {-300, 100});
+  t3->step1_Btn_Skill = &menu_->btnSkill->gameObject();
+  t3->btn_End_Step1 = menu_->btnSkill;
+  t3->step1_trans_Parrent = menu_->upgradePanel;
+  t3->step1_PointMove = Pointer(panel3, "step1_PointMove", {-100, 100});
+  GameObject* tree = menu_->managerTreeSkill->trans.get();
+  GameObject* node1 = tree->children()[1].get();
+  t3->step2_Btn_Skill = node1;
+  t3->btn_End_Step2 = node1->GetComponent<engine::Button>();
+  t3->step2_trans_Parrent = tree;
+  t3->step2_PointMove = Pointer(panel3, "step2_PointMove", {-500, -180});
 }
 
 void MenuBuilder::Build() {

@@ -34,25 +34,6 @@ void Tutorial_GamePlay::OnDisable() {
   }
 }
 
-void Tutorial_GamePlay::Raise(const ObjRef& obj) {
-  if (!obj || !trans_Layer_Tutorial) return;
-  engine::GameObject* parent = obj->parent();
-  if (parent == trans_Layer_Tutorial.get()) return;
-  homes_.emplace_back(obj, parent);
-  obj->transform().SetParent(&trans_Layer_Tutorial->transform());
-}
-
-void Tutorial_GamePlay::Lower(const ObjRef& obj) {
-  if (!obj) return;
-  for (auto it = homes_.begin(); it != homes_.end(); ++it)
-    if (it->first.get() == obj.get()) {
-      engine::GameObject* home = it->second ? it->second.get() : step1_Trans_Joy.get();
-      if (home) obj->transform().SetParent(&home->transform());
-      homes_.erase(it);
-      return;
-    }
-}
-
 engine::Sequence Tutorial_GamePlay::Step1() {
   co_await engine::WaitUntil{[] { return ArrowShown(); }};
   Raise(step1_JoyStick);

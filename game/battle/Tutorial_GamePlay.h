@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Sequence.h"
 #include "game/battle/BattleRefs.h"
+#include "game/menu/TutorialParts.h"
 
 namespace game {
 
@@ -52,12 +53,10 @@ class Tutorial_GamePlay : public engine::Behaviour {
   void Freeze(const ObjRef& pointer, const ObjRef& button);
   /// Ends a frozen step: the fight goes on, the pad and the hero's moves are released.
   void Unfreeze(const ObjRef& pointer, const ObjRef& button);
-  /// Moves `obj` under the tutorial layer, keeping its place on the screen and its home.
-  void Raise(const ObjRef& obj);
-  void Lower(const ObjRef& obj);
+  void Raise(const ObjRef& obj) { raised_.Raise(obj.get(), trans_Layer_Tutorial.get()); }
+  void Lower(const ObjRef& obj) { raised_.Lower(obj.get()); }
   bool holding_ = false;
-  /// The home parents of the raised controls.
-  std::vector<std::pair<ObjRef, ObjRef>> homes_;
+  RaisedControls raised_;
 };
 
 }  // namespace game
