@@ -123,6 +123,26 @@ TEST_F(SurvivalBoardTest, ANewBestIsStoredThenSentKillsFirstAndTheBoardsFillTheP
   EXPECT_EQ(board->_name, (std::vector<std::string>{"Anna", "Binh", "Tester"}));
 }
 
+TEST_F(SurvivalBoardTest, TheBoardOutlivesARestart) {
+  MakeBoard();
+  Run(12, 95);
+  // A new run of the game: new services read the backend's kept state back.
+  board = nullptr;
+  world = std::make_unique<engine::World>();
+  GameObject* battle = world->CreateObject("Battle");
+  canvas = battle->AddComponent<game::ManagerCanvas>();
+  canvas->SetEnabled(false);
+  wave = battle->AddComponent<game::ManagerWave>();
+  wave->SetEnabled(false);
+  world->RegisterTemplate("Row", [](GameObject&) {});
+  MakeBoard();
+  Run(3, 20);  // no new best: the boards are read
+  EXPECT_EQ(board->_name, std::vector<std::string>{"Tester"});
+  EXPECT_EQ(Line(board->txtRankPlayer), "1");
+  EXPECT_EQ(Line(board->txtKillEnemies), "12");
+  EXPECT_EQ(Line(board->txtTimePlaying), "95");
+}
+
 TEST_F(SurvivalBoardTest, NoUploadWithoutANewBest) {
   const struct {
     int best, kills;
