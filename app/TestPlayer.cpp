@@ -16,6 +16,7 @@
 #include "game/battle/results/RevivalPanel.h"
 #include "game/enemies/common/HeathEnemy.h"
 #include "game/hero/Player.h"
+#include "game/hero/Player_PVP.h"
 
 namespace app {
 
@@ -109,8 +110,8 @@ void TestPlayer::NewBattle(game::ManagerCanvas* canvas) {
 
 // ---------------- looking ----------------
 
-void TestPlayer::Track(GameObject* obj) {
-  std::vector<Seen>& list = StartsWith(obj->tag, "Enemy") ? enemies_ : shots_;
+void TestPlayer::Track(GameObject* obj, bool enemy) {
+  std::vector<Seen>& list = enemy ? enemies_ : shots_;
   engine::Vec2 p = obj->transform().position();
   for (Seen& s : list)
     if (s.object.get() == obj) {
@@ -142,9 +143,9 @@ void TestPlayer::Observe() {
         // A fallen enemy still shows for a moment (its health bar empty); only the living are fought.
         auto* health = o->GetComponentInChildren<game::HeathEnemy>();
         if (health && health->heathCurent <= 0) continue;
-        Track(o);
+        Track(o, true);
       } else if (StartsWith(o->tag, "Bullet") || StartsWith(o->tag, "Toxic")) {
-        Track(o);
+        Track(o, false);
       }
     }
   // The battle's own shots and thrown knives live in the holders of its effect rings.
@@ -152,8 +153,14 @@ void TestPlayer::Observe() {
     for (auto& holder : maths->children()) {
       if (!StartsWith(holder->name, "t_") || holder->name.find("Coin") != std::string::npos) continue;
       for (auto& o : holder->children())
-        if (Shown(o.get())) Track(o.get());
+        if (Shown(o.get())) Track(o.get(), false);
     }
+  // The PvP opponent is fought as an enemy while its bar on the HUD is not empty.
+  if (game::Player_PVP* opponent = game::Player_PVP::Instance.get(); opponent && Shown(&opponent->gameObject())) {
+    game::GameController* controller = game::GameController::Instance.get();
+    engine::UIImage* bar = controller ? controller->igHealth_PvP.get() : nullptr;
+    if (!bar || bar->fillAmount() > 0) Track(&opponent->gameObject(), true);
+  }
   for (auto* list : {&enemies_, &shots_})
     list->erase(std::remove_if(list->begin(), list->end(), [](const Seen& s) { return !s.fresh || !s.object; }),
                 list->end());

@@ -12,6 +12,7 @@
 #include "content/scenes/GamePlayResults.h"
 #include "content/scenes/GamePlayUi.h"
 #include "content/scenes/UiStyle.h"
+#include "content/templates/PlayerPvpTemplate.h"
 #include "content/templates/PlayerTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -99,7 +100,9 @@ GameObject* BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& 
   cam->tag = "MainCamera";
   // Survival is fought in one arena: the camera stands at its centre and sees all of it.
   const bool survival = game::ManagerMenu::typeMode == 1;
-  cam->transform().SetPosition({survival ? 0.f : kHeroStartX + 3, kCameraHeight, -10});
+  // A PvP duel is fought in one view: the fighters start at -6 and 6 about its centre.
+  const bool pvp = game::ManagerMenu::typeMode == 2;
+  cam->transform().SetPosition({survival || pvp ? 0.f : kHeroStartX + 3, kCameraHeight, -10});
   cam->AddComponent<engine::Camera>()->orthographicSize =
       survival ? kSurvivalViewHalfHeight : kViewHalfHeight;
   auto* controller = cam->AddComponent<game::CameraController>();
@@ -119,8 +122,9 @@ GameObject* BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& 
   // its anchor (enemies have no bodies and walk through them).
   for (GameObject* wall : {controller->lockLeft.get(), controller->lockRight.get()})
     wall->AddComponent<engine::BoxCollider2D>(Vec2{1, 20}, Vec2{0, 10});
-  controller->lockLeft->SetActive(false);
-  controller->lockRight->SetActive(false);
+  // The duel's walls stand for good; the campaign's camera shows them as its areas need.
+  controller->lockLeft->SetActive(pvp);
+  controller->lockRight->SetActive(pvp);
 
   GameObject* areas = w.CreateObject("Areas");
   controller->po1 = Point(w, areas, "po1", {AreaAnchorX(1), kGroundTop, 0});
@@ -781,6 +785,7 @@ void BuildGamePlay(World& w, const game::GameData& data) {
 
   // The skill effects that stand in the world.
   BuildSkillWorldEffects(w, *controller);
+  BuildOpponentWorldEffects(w, *controller);
 
   // The hero's ground shadow.
   GameObject* shadow = Point(w, nullptr, "obj_Shadow", {kHeroStartX, kGroundTop, 0});

@@ -6,7 +6,6 @@
 #include <sstream>
 #include <string>
 
-#include "content/Avatars.h"
 #include "content/Content.h"
 #include "content/scenes/GamePlayResults.h"
 #include "content/scenes/GamePlayUi.h"
@@ -60,7 +59,6 @@ void BuildSurvivalBoard(World& w, game::ManagerCanvas& canvas, GameObject* hud) 
   GameObject* boardObj = w.CreateObject("LoginMobilePlayfab");
   auto* board = boardObj->AddComponent<game::LoginMobilePlayfab>();
   board->name_player = NamePlayerText();
-  board->avatar = AvatarList();
   board->rowTemplate = kRowTemplate;
 
   // The live widget, survival only: the player's row and three rivals, laid out top down.

@@ -14,12 +14,20 @@
 #include "content/templates/EnemyA6.h"
 #include "content/templates/EnemyBar.h"
 #include "content/templates/EnemyC1.h"
+#include "content/templates/EnemyC2.h"
+#include "content/templates/EnemyC3.h"
+#include "content/templates/EnemyC4.h"
 #include "content/templates/EnemyE1.h"
+#include "content/templates/EnemyE10.h"
 #include "content/templates/EnemyE11.h"
 #include "content/templates/EnemyE2.h"
 #include "content/templates/EnemyE3.h"
 #include "content/templates/EnemyE4.h"
 #include "content/templates/EnemyE5.h"
+#include "content/templates/EnemyE6.h"
+#include "content/templates/EnemyE7.h"
+#include "content/templates/EnemyE8.h"
+#include "content/templates/EnemyE9.h"
 #include "content/templates/EnemyParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -108,12 +116,12 @@ void RegisterEnemyTemplates(World& w) {
 
   // Map 2.
   RegisterEnemyC1(w);
-  RegisterStandInEnemy<game::EnemyC2>(w, "EnemyC2");
-  RegisterStandInEnemy<game::EnemyC3>(w, "EnemyC3");
-  RegisterStandInEnemy<game::EnemyC4>(w, "EnemyC4");
+  RegisterEnemyC2(w);
+  RegisterEnemyC3(w);
+  RegisterEnemyC4(w);
   RegisterStandInEnemy<game::EnemyC5>(w, "EnemyC5");
   RegisterStandInEnemy<game::EnemyC6>(w, "EnemyC6");
-  RegisterStandInEnemy<game::EnemyC7>(w, "EnemyC7");
+  RegisterEnemyC7(w);
   RegisterStandInEnemy<game::EnemyC8>(w, "EnemyC8");
   RegisterStandInEnemy<game::EnemyC9>(w, "EnemyC9");
   RegisterStandInEnemy<game::EnemyC10>(w, "EnemyC10");
@@ -124,11 +132,11 @@ void RegisterEnemyTemplates(World& w) {
   RegisterEnemyE3(w);
   RegisterEnemyE4(w);
   RegisterEnemyE5(w);
-  RegisterStandInEnemy<game::Enemy_e6>(w, "EnemyE6");
-  RegisterStandInEnemy<game::Enemy_e7>(w, "EnemyE7");
-  RegisterStandInEnemy<game::Enemy_e8>(w, "EnemyE8");
-  RegisterStandInEnemy<game::Enemy_e9>(w, "EnemyE9");
-  RegisterStandInEnemy<game::Enemy_e10>(w, "EnemyE10");
+  RegisterEnemyE6(w);
+  RegisterEnemyE7(w);
+  RegisterEnemyE8(w);
+  RegisterEnemyE9(w);
+  RegisterEnemyE10(w);
   RegisterEnemyE11(w);
 }
 

@@ -137,8 +137,10 @@ class ManagerCanvas : public engine::Behaviour {
   ObjRef infoEne_PvP;
   std::array<ObjRef, 3> itemEne_AI;
   ObjRef infoPvP;
-  int landmark = 0;
+  int landmark = 0;  ///< the K factor of the last result
   TextRef txtGemPvP, txtEloPvP, txtWinratingPvP;
+  ObjRef titlePanelResult;
+  bool pvpSettled = false;  ///< the duel's result has been settled (the bet and the rating moved)
 
   // ---- revive offer ----
   int amountCoin_Revival = 10;    ///< the gem price
@@ -353,8 +355,13 @@ class ManagerCanvas : public engine::Behaviour {
   void X2_Coin_Success();
   /// The gift panel closes; in survival the leaderboard opens.
   void Ok_X2_Coin();
-  /// The PvP countdown before the opponent may attack.
+  // ---- PvP (ManagerCanvasPvP.cpp) ----
+  /// The countdown: the opponent is held 6.5 s, then given the hero as its target.
   engine::Sequence TimeCoolPvP();
+  /// The hero fell: the bet is charged and the rating falls (once per fight).
+  void LosePvP();
+  /// The opponent's death clip ended: the bet is paid and the rating rises (once per fight).
+  void WinPvP();
 
   /// The revive offer holds the time scale at 0 under this name until a revive releases it.
   static constexpr const char* kReviveHold = "revive";
@@ -371,7 +378,8 @@ class ManagerCanvas : public engine::Behaviour {
                  ENGINE_METHOD(Btn_Menu), ENGINE_METHOD(Btn_Start), ENGINE_METHOD(Btn_ReLoad),
                  ENGINE_METHOD(Btn_Upgrade), ENGINE_METHOD(Delay_Ads), ENGINE_METHOD(RevivalPanelEnb),
                  ENGINE_METHOD(BtnRevival), ENGINE_METHOD(Reward_Video), ENGINE_METHOD(Reward_Video_Cancle),
-                 ENGINE_METHOD(Reward_X2_coin), ENGINE_METHOD(Ok_X2_Coin))
+                 ENGINE_METHOD(Reward_X2_coin), ENGINE_METHOD(Ok_X2_Coin), ENGINE_METHOD(LosePvP),
+                 ENGINE_METHOD(WinPvP))
 
  private:
   engine::Sequence DellayCacuExpRun();
@@ -382,6 +390,7 @@ class ManagerCanvas : public engine::Behaviour {
   /// The survival result's countdown, every frame after the combo step.
   void SurvivalResultCountdown();
   bool x2Paid_ = false;  ///< a double reward was paid in this battle
+  void SettlePvP(bool win);
   /// Leaves the battle scene for `plan`'s scene.
   void Leave(const ExitPlan& plan);
   /// The pause holds the time scale at 0 under this name until continue releases it.

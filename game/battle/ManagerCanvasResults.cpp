@@ -13,9 +13,9 @@
 #include "game/battle/results/ClockTimeGamePlay.h"
 #include "game/battle/results/ResultRules.h"
 #include "game/battle/results/UnlockChain.h"
-#include "game/battle/results/standins/LoadRankPvP.h"
 #include "game/services/LoginMobilePlayfab.h"
 #include "game/hero/Player.h"
+#include "game/menu/LoadRankPvP.h"
 #include "game/menu/ManagerMenu.h"
 #include "game/menu/SavedKeys.h"
 #include "game/services/AdmobScript.h"
@@ -422,9 +422,5 @@ engine::Sequence ManagerCanvas::Delay_Ads() {
   Store().Save();
   world().LoadScene("FadeMenu");
 }
-
-// ---------------- other Parts' hooks ----------------
-
-engine::Sequence ManagerCanvas::TimeCoolPvP() { co_return; }
 
 }  // namespace game

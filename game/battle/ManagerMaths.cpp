@@ -13,6 +13,7 @@
 #include "game/battle/standins/EnemyParts.h"
 #include "game/enemies/common/MoveForward.h"
 #include "game/enemies/common/TriggerAttackEnemy.h"
+#include "game/enemies/map2/Trigger_Bullet_C5.h"
 #include "game/hero/Player.h"
 #include "game/services/AdmobScript.h"
 #include "game/services/MusicManager.h"

@@ -18,6 +18,7 @@
 #include "game/data/Inventory.h"
 #include "game/data/LevelData.h"
 #include "game/data/MenuData.h"
+#include "game/services/Avatars.h"
 
 namespace game {
 
@@ -118,6 +119,8 @@ class ManagerMenu : public engine::Behaviour {
   ObjRef panel_Tutorial, panel_Tutorial3;
   engine::Ref<Tutorial> tutorial;
   engine::Ref<Tutorial3> tutorial3;
+  /// The avatar pictures by index ("Index_Avatar", the PvP opponent's `avatar_PvP`).
+  std::vector<std::string> list_Avatar = AvatarPictures();
   /// The profile popup and the name labels.
   ObjRef obj_Panel_UserNam;
   TextRef textNameStart, textName_Inven, textName_Upgrade;
@@ -141,8 +144,6 @@ class ManagerMenu : public engine::Behaviour {
   ButtonRef btn_RandomName, btn_RandomName_Edit, btn_Open_UserName, btn_Exit_UserName, btn_Edit,
       btn_Exit_Edit, btn_Exit_ThanhCong;
   DName dName;
-  /// The built-in avatars, index = avatar number (the PvP lobby draws the opponent's from them too).
-  std::vector<engine::SpritePtr> list_Avatar;
   /// The parent of the avatar choice buttons, one per built-in avatar, in order.
   ObjRef trans_Btn_Avatar;
   std::vector<ObjRef> list_Btn_Changer;

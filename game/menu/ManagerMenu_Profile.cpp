@@ -169,7 +169,7 @@ void ManagerMenu::Show_ThanhCong() {
 engine::SpritePtr ManagerMenu::AvatarSprite(int index) const {
   if (list_Avatar.empty()) return nullptr;
   index = std::clamp(index, 0, static_cast<int>(list_Avatar.size()) - 1);
-  return list_Avatar[index];
+  return engine::Sprite::Named(list_Avatar[index]);
 }
 
 void ManagerMenu::Set_Avatar_Images(const engine::SpritePtr& sprite) {
@@ -191,7 +191,7 @@ void ManagerMenu::Set_Btn_Chaner_Avatar() {
     if (auto* b = button->GetComponent<engine::Button>())
       BindCall(b, this, &ManagerMenu::Set_Choose_Btn_Avatar, static_cast<int>(k));
     if (auto* image = button->GetComponent<engine::UIImage>())
-      image->SetSprite(k < list_Avatar.size() ? list_Avatar[k] : nullptr);
+      image->SetSprite(k < list_Avatar.size() ? engine::Sprite::Named(list_Avatar[k]) : nullptr);
   }
   index_Currrent_Avatar = prefs.GetInt("Index_Avatar");
   engine::SpritePtr shown;

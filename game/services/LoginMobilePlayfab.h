@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/services/Avatars.h"
 
 namespace engine {
 struct BackendError;
@@ -61,8 +62,9 @@ class LoginMobilePlayfab : public engine::Behaviour {
   /// child 0 the picture), a name text (child 1) and a kill text (child 2).
   engine::Ref<engine::GameObject> transPoint;
   bool checkDone = false;
-  /// Avatar pictures: the player's by "Index_Avatar", the rivals' from the first ten.
-  std::vector<engine::SpritePtr> avatar;
+  /// Avatar pictures: the player's by "Index_Avatar", the rivals' from the first ten, the PvP
+  /// opponent's by its drawn index (the one shared list of the game's avatars).
+  std::vector<std::string> avatar = AvatarPictures();
   int totalKillEne = 0;
   engine::Ref<engine::LayoutGroup> verRank;
   engine::Ref<engine::Animator> rankAnim;

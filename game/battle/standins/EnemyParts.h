@@ -11,10 +11,4 @@ class Boom : public engine::Behaviour {
   float dmg = 0;
 };
 
-/// The hit box of a map-2 tail shot: the damage it deals to the hero.
-class Trigger_Bullet_C5 : public engine::Behaviour {
- public:
-  float dmg = 0;
-};
-
 }  // namespace game

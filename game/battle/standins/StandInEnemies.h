@@ -23,17 +23,9 @@ class BossMap1 : public StandInEnemyOf<&ManagerCanvas::dA10> {
   void OnCreate() override { Instance = this; }
 };
 
-class EnemyC2 : public StandInEnemyOf<&ManagerCanvas::dC2> {};
-
-class EnemyC3 : public StandInEnemyOf<&ManagerCanvas::dC3> {};
-
-class EnemyC4 : public StandInEnemyOf<&ManagerCanvas::dC4> {};
-
 class EnemyC5 : public StandInEnemyOf<&ManagerCanvas::dC5> {};
 
 class EnemyC6 : public StandInEnemyOf<&ManagerCanvas::dC6> {};
-
-class EnemyC7 : public StandInEnemyOf<&ManagerCanvas::dC7> {};
 
 class EnemyC8 : public StandInEnemyOf<&ManagerCanvas::dC8> {};
 
@@ -50,15 +42,5 @@ class EnemyC10 : public StandInEnemyOf<&ManagerCanvas::dC10> {
   static inline engine::Ref<EnemyC10> Instance;
   void OnCreate() override { Instance = this; }
 };
-
-class Enemy_e6 : public StandInEnemyE<&ManagerCanvas::dE6> {};
-
-class Enemy_e7 : public StandInEnemyE<&ManagerCanvas::dE7> {};
-
-class Enemy_e8 : public StandInEnemyE<&ManagerCanvas::dE8> {};
-
-class Enemy_e9 : public StandInEnemyE<&ManagerCanvas::dE9> {};
-
-class Enemy_e10 : public StandInEnemyE<&ManagerCanvas::dE10> {};
 
 }  // namespace game

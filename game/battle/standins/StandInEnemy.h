@@ -51,14 +51,4 @@ class StandInEnemyOf : public StandInEnemy {
   }
 };
 
-/// The map-3 entry calls of the stand-ins that have them.
-template <auto Table>
-class StandInEnemyE : public StandInEnemyOf<Table> {
- public:
-  int typeAppear = 0;
-  engine::Ref<engine::SkeletonAnimation> allAnim;  ///< the skeleton, when the template has one
-  void EnemyAppear() {}
-  void AppearUp() {}
-};
-
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/battle/standins/EnemyParts.h"
 #include "game/enemies/common/MoveForward.h"
 #include "game/enemies/common/TriggerAttackEnemy.h"
+#include "game/enemies/map2/Trigger_Bullet_C5.h"
 
 using engine::GameObject;
 using engine::Vec2;

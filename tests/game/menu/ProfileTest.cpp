@@ -166,7 +166,7 @@ TEST_F(ProfileTest, TheSocialPictureIsTheAvatarUntilABuiltInOneIsAccepted) {
   Press("btn_Accept_Avatar");
   EXPECT_EQ(prefs().GetInt("Index_Avatar"), 3);
   EXPECT_EQ(prefs().GetInt("Index_Avatar_FaceBook"), 2);
-  EXPECT_EQ(menu().ig_Avatar_Start->sprite(), menu().list_Avatar[3]);
+  EXPECT_EQ(menu().ig_Avatar_Start->spriteName(), menu().list_Avatar[3]);
 }
 
 TEST_F(ProfileTest, AMissingSocialPictureFallsBackToTheChosenAvatar) {
@@ -174,12 +174,12 @@ TEST_F(ProfileTest, AMissingSocialPictureFallsBackToTheChosenAvatar) {
   prefs().SetInt("Index_Avatar", 4);
   ASSERT_FALSE(std::filesystem::exists(env.dir.path() + "/Screen.png"));
   LoadMenu();
-  EXPECT_EQ(menu().ig_Avatar_Start->sprite(), menu().list_Avatar[4]);
+  EXPECT_EQ(menu().ig_Avatar_Start->spriteName(), menu().list_Avatar[4]);
   // A stored index out of the list shows the nearest avatar rather than nothing.
   prefs().SetInt("Index_Avatar_FaceBook", 0);
   prefs().SetInt("Index_Avatar", 42);
   LoadMenu();
-  EXPECT_EQ(menu().ig_Avatar_Start->sprite(), menu().list_Avatar.back());
+  EXPECT_EQ(menu().ig_Avatar_Start->spriteName(), menu().list_Avatar.back());
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(SocialTest, EachLoginsPictureBecomesTheAvatarAndIsKept) {
   Seconds(0.2f);
   EXPECT_EQ(Int("Index_Avatar_FaceBook"), 1);
   ASSERT_TRUE(engine::ReadPng(PictureFile(), &kept));
-  EXPECT_NE(menu().ig_Avatar_Start->sprite(), menu().list_Avatar[2]);
+  EXPECT_NE(menu().ig_Avatar_Start->spriteName(), menu().list_Avatar[2]);
 }
 
 TEST_F(SocialTest, ACancelledLoginChangesNothing) {

@@ -33,7 +33,10 @@ class Map2Test : public EnemyTest {
     }
     content::RegisterMap2ShotTemplates(world);
     GameObject* battle = &maths->gameObject();
-    for (auto [ring, name] : {std::pair{&maths->C1_Shot, "C1_Shot"}}) {
+    for (auto [ring, name] :
+         {std::pair{&maths->C1_Shot, "C1_Shot"}, std::pair{&maths->C5_Shot, "C5_Shot"},
+          std::pair{&maths->C4_Bullet_Tail, "C4_Bullet_Tail"}, std::pair{&maths->C5_Bullet_Tail, "C5_Bullet_Tail"},
+          std::pair{&maths->EX_Bullet_Tail, "EX_Bullet_Tail"}}) {
       ring->obj = std::string("Ring/") + name;
       ring->t = world.CreateObject(std::string("t_") + name, battle);
     }

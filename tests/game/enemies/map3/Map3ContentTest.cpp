@@ -9,18 +9,22 @@
 #include "content/scenes/GamePlay.h"
 #include "engine/anim/SkeletonData.h"
 #include "game/enemies/map3/BulletEnemy15.h"
+#include "game/enemies/map3/BulletEnemyE10.h"
 #include "game/enemies/map3/BulletEnemyE5.h"
+#include "game/enemies/map3/BulletEnemyE6.h"
 #include "game/enemies/map3/Enemy_e1.h"
 #include "game/enemies/map3/Enemy_e11.h"
 #include "game/enemies/map3/Enemy_e3.h"
 #include "game/enemies/map3/Enemy_e4.h"
 #include "game/enemies/map3/Enemy_e5.h"
+#include "game/enemies/map3/ToxicbeachEne10.h"
 
 namespace enemytest {
 namespace {
 
 /// The clips of `names` that `data` lacks (or that last no time).
-std::vector<std::string> MissingClips(const engine::SkeletonData& data, const std::vector<std::string>& names) {
+std::vector<std::string> MissingClips(const engine::SkeletonData& data,
+                                      const std::vector<std::string>& names) {
   std::vector<std::string> missing;
   for (const std::string& n : names) {
     const engine::SkeletonClip* c = data.FindAnimation(n);
@@ -29,19 +33,22 @@ std::vector<std::string> MissingClips(const engine::SkeletonData& data, const st
   return missing;
 }
 
-const char* const kEnemyTags[] = {"EnemyE1", "EnemyE2", "EnemyE3", "EnemyE4", "EnemyE5", "EnemyE11"};
+const char* const kEnemyTags[] = {"EnemyE1", "EnemyE2", "EnemyE3", "EnemyE4",  "EnemyE5", "EnemyE6",
+                                  "EnemyE7", "EnemyE8", "EnemyE9", "EnemyE10", "EnemyE11"};
 
 class Map3ContentTest : public Map3Test {};
 
 TEST_F(Map3ContentTest, EveryClipTheCodePlaysIsInItsSkeletonData) {
   // Every map-3 skeleton file loads.
   std::set<std::string> loaded;
+  size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(content::ContentDir() + "/anim")) {
     std::string file = entry.path().filename().string();
     if (file.rfind("enemy_e", 0) != 0 && file.rfind("bullet_enemy", 0) != 0) continue;
     loaded.insert(engine::LoadSkeletonData(entry.path().string())->name);
+    ++files;
   }
-  EXPECT_EQ(loaded.size(), 9u);
+  EXPECT_EQ(loaded.size(), files);  // each under a name of its own
   for (const char* tag : kEnemyTags) {
     SCOPED_TRACE(tag);
     GameObject* obj = pool->GetPooledObject(tag);
@@ -56,6 +63,12 @@ TEST_F(Map3ContentTest, EveryClipTheCodePlaysIsInItsSkeletonData) {
   auto* e5 = pool->GetPooledObject("BulletEnemyE5")->GetComponent<game::BulletEnemyE5>();
   EXPECT_EQ(MissingClips(e5->allAnimEx->skeletonData(), {"atk2"}), std::vector<std::string>{});
   EXPECT_EQ(MissingClips(e5->allAnimAt->skeletonData(), {"atk2"}), std::vector<std::string>{});
+  auto* e6 = pool->GetPooledObject("BulletEneE6")->GetComponent<game::BulletEnemyE6>();
+  EXPECT_EQ(MissingClips(e6->allAnim->skeletonData(), {"Step4_sung1"}), std::vector<std::string>{});
+  auto* ball = pool->GetPooledObject("BulletEneE10")->GetComponent<game::BulletEnemyE10>();
+  EXPECT_EQ(MissingClips(ball->allAnimBox->skeletonData(), {"atk4"}), std::vector<std::string>{});
+  auto* toxic = pool->GetPooledObject("ToxicbeachEne10")->GetComponent<game::ToxicbeachEne10>();
+  EXPECT_EQ(MissingClips(toxic->allAnimBall->skeletonData(), {"atk2"}), std::vector<std::string>{});
 }
 
 TEST_F(Map3ContentTest, TheRollingBrawlersArcsStandOnTheBattleGround) {
@@ -68,7 +81,8 @@ TEST_F(Map3ContentTest, TheRollingBrawlersArcsStandOnTheBattleGround) {
 }
 
 TEST_F(Map3ContentTest, TheValidatorNamesAMissingClip) {
-  auto data = engine::ParseSkeletonData(R"({"name": "Probe", "animations": [{"name": "idle", "duration": 1}]})");
+  auto data =
+      engine::ParseSkeletonData(R"({"name": "Probe", "animations": [{"name": "idle", "duration": 1}]})");
   EXPECT_EQ(MissingClips(*data, {"idle", "Hit", ""}), (std::vector<std::string>{"Hit", "<unset reference>"}));
 }
 
