@@ -69,6 +69,8 @@ class TestPlayer {
   void Observe();
   void Track(engine::GameObject* obj, bool enemy);
   Threat Incoming() const;
+  /// A lobbed shot coming down on the hero.
+  Threat IncomingLob() const;
   const Seen* NearestEnemy(bool inViewOnly) const;
 
   bool AnswerReviveOffer();

@@ -10,7 +10,7 @@
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ManagerWave.h"
 #include "game/battle/ObjectPooler.h"
-#include "game/battle/standins/EnemyParts.h"
+#include "game/enemies/map1/Boom.h"
 #include "game/enemies/common/MoveForward.h"
 #include "game/enemies/common/TriggerAttackEnemy.h"
 #include "game/enemies/map2/Trigger_Bullet_C5.h"

@@ -71,12 +71,15 @@ TEST_F(Map2EnemiesTest, ControllersPlayEveryStateTheCodeNamesAndEndTheStatesItWa
        {{"shoot", "CompleteState"}}},
       {"EnemyC7", {{0, "idle_fly"}, {1, "shoot"}, {2, "fly_move"}, {3, "idle_fly"}, {4, "die"}},
        {{"shoot", "CompleteState"}}},
+      {"EnemyC5",
+       {{0, "idle"}, {1, "run_attack"}, {3, "run"}, {4, "stop"}, {5, "shot"}, {6, "run_cross"}, {7, "die"}},
+       {}},
   };
   // clang-format on
   for (const ControllerCase& c : cases) {
     SCOPED_TRACE(c.tag);
     GameObject* e = SpawnReady(c.tag, 8, 0);
-    engine::Animator& anim = *Machine(e)->anim;
+    engine::Animator& anim = *e->GetComponentInChildren<engine::Animator>(true);
     EXPECT_NO_THROW(anim.CheckEvents());  // every event of every clip finds its receiver
     const engine::AnimatorController& ctrl = *anim.controller();
     for (const auto& [index, state] : c.states) {
