@@ -622,6 +622,7 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
     mark->raycastTarget = false;
     engine::Text* text = Label(w, hand, "Line", lineAt, {440, 40}, line, 24);
     text->color = engine::Color{1, 0.95f, 0.7f, 1};
+    text->raycastTarget = false;
     hand->SetActive(false);
     return hand;
   };
@@ -781,7 +782,7 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   canvas->tutorial_GamePlay->step1_Trans_Joy = hud;
   GameObject* hint = &Image(w, hud, "step1_Direct", {-490, -160}, {200, 24}, engine::Color{1, 1, 1, 0.25f})->gameObject();
   hint->GetComponent<engine::UIImage>()->raycastTarget = false;
-  Label(w, hint, "Arrows", {0, 0}, {200, 24}, "<   >", 20);
+  Label(w, hint, "Arrows", {0, 0}, {200, 24}, "<   >", 20)->raycastTarget = false;
   canvas->tutorial_GamePlay->step1_Direct = hint;
 
   BuildStones(w, *canvas);
