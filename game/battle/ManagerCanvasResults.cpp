@@ -430,6 +430,12 @@ void ManagerCanvas::BtnRetry() {
 void ManagerCanvas::NextLevel() {
   if (leaving_) return;
   SetShown(obj_Lock_Panel, true);
+  // A duel's result names this button "TRY AGAIN": a rematch, which neither spends stamina nor moves
+  // the campaign's level on.
+  if (ManagerMenu::typeMode == 2) {
+    Leave(Plan(Exit::BtnRetry));
+    return;
+  }
   Leave(Plan(Exit::NextLevel));
 }
 
