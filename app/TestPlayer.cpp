@@ -158,7 +158,7 @@ void TestPlayer::Observe() {
     for (auto& holder : maths->children()) {
       if (!StartsWith(holder->name, "t_") || holder->name.find("Coin") != std::string::npos) continue;
       for (auto& o : holder->children())
-        if (Shown(o.get())) Track(o.get(), StartsWith(o->tag, "Enemy"));
+        if (Shown(o.get())) Track(o.get(), false);
     }
   // The PvP opponent is fought as an enemy while its bar on the HUD is not empty.
   if (game::Player_PVP* opponent = game::Player_PVP::Instance.get(); opponent && Shown(&opponent->gameObject())) {
