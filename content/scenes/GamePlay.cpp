@@ -40,7 +40,9 @@
 #include "game/battle/results/DisObj.h"
 #include "game/battle/results/ObjectPoolManagerHaveScript.h"
 #include "game/battle/results/TimeX2.h"
-#include "game/battle/standins/Tutorial_GamePlay.h"
+#include "game/battle/Tutorial_GamePlay.h"
+#include "game/hero/JoyMove.h"
+#include "game/services/FBManagerEvent.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
 #include "game/enemies/common/MoveShadow.h"
 #include "game/hero/Player.h"
@@ -352,7 +354,7 @@ void BuildBarWave(World& w, GameObject* hud, game::ManagerCanvas& canvas) {
 void LoadBattleAnimation() {
   static const bool loaded = [] {
     std::filesystem::path dir = std::filesystem::path(ContentDir()) / "anim";
-    for (const char* file : {"show_stage.json", "next_map.json", "control_ui.json"})
+    for (const char* file : {"show_stage.json", "next_map.json", "control_ui.json", "rank_up.json"})
       engine::RegisterAnimatorController(engine::LoadAnimatorController((dir / file).string()));
     return true;
   }();
@@ -604,10 +606,40 @@ void BuildCanvas(World& w, game::ManagerCanvas*& canvasOut, game::GameController
   tutorials->SetActive(false);
   canvas->pannel_Tutorial_Panel = tutorials;
 
-  // The first-fight tutorial: its component runs while enabled.
+  // The first-fight tutorial: its component runs while enabled. Over the controls: the dim that
+  // takes the presses of a frozen step, the overlay, the layer the raised controls move under, and
+  // a pointer with its line for each step.
   GameObject* firstFight = Rect(w, root, "panel_Tutorial", {0, 0}, {1280, 720});
   auto* tutorial = firstFight->AddComponent<game::Tutorial_GamePlay>();
   tutorial->SetEnabled(false);
+  GameObject* dim = &Image(w, firstFight, "obj_blur", {0, 0}, {1280, 720}, engine::Color{0, 0, 0, 0.55f})->gameObject();
+  dim->SetActive(false);
+  tutorial->obj_blur = dim;
+  GameObject* overlay = Rect(w, firstFight, "obj_Tutorial", {0, 0}, {1280, 720});
+  overlay->SetActive(false);
+  tutorial->obj_Tutorial = overlay;
+  tutorial->trans_Layer_Tutorial = Rect(w, firstFight, "trans_Layer_Tutorial", {0, 0}, {1280, 720});
+  auto pointer = [&](const std::string& name, engine::Vec2 at, engine::Vec2 lineAt, const std::string& line) {
+    GameObject* hand = Rect(w, firstFight, name, {0, 0}, {1280, 720});
+    engine::UIImage* mark = Image(w, hand, "Hand", at, {56, 56}, engine::Color{1, 0.9f, 0.3f, 0.9f});
+    mark->SetSprite("ui_round_knob");
+    mark->raycastTarget = false;
+    engine::Text* text = Label(w, hand, "Line", lineAt, {440, 40}, line, 24);
+    text->color = engine::Color{1, 0.95f, 0.7f, 1};
+    text->raycastTarget = false;
+    hand->SetActive(false);
+    return hand;
+  };
+  tutorial->step1_Point = pointer("step1_Point", {-430, -200}, {-400, -120}, "Drag the pad to move");
+  tutorial->step2_PointMove = pointer("step2_PointMove", {555, -180}, {360, -130}, "ATTACK strikes the enemies");
+  tutorial->step3_PointMove = pointer("step3_PointMove", {415, -120}, {300, -60}, "Press a skill to unleash it");
+  tutorial->btn_Step2 = Button(w, tutorial->step2_PointMove.get(), "btn_Step2", {0, 130}, {220, 64}, "CONTINUE");
+  tutorial->step2_Btn_Attack = &attack->gameObject();
+  tutorial->step3_Btn_Attack = &controller->btnSkill1->gameObject();
+  tutorial->obj_Attack = &attack->gameObject();
+  tutorial->obj_Jump = &jump->gameObject();
+  tutorial->obj_Skill1 = &controller->btnSkill1->gameObject();
+  tutorial->obj_Skill2 = &controller->btnSkill2->gameObject();
   firstFight->SetActive(false);
   canvas->panel_Tutorial = firstFight;
   canvas->tutorial_GamePlay = tutorial;
@@ -737,6 +769,7 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   wave->barProcessCampain = &canvas->barWave->gameObject();
   wave->slSurvivalObject = Rect(w, hud, "slSurvival", {0, 250}, {300, 28});
   BuildSurvivalHud(w, &canvas->gameObject(), hud, *wave);
+  BuildSurvivalBoard(w, *canvas, hud);
 
   GameObject* cam = BuildCamera(w, *wave, *canvas);
   BuildPool(w);
@@ -746,7 +779,15 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   // The ground's top, from which the hero measures the height of its jumps.
   controller->box_Ground = Point(w, nullptr, "box_Ground", {0, kGroundTop, 0});
   // The on-screen pad of the hero's movement, beside the attack and jump buttons.
-  BuildJoyMove(w, hud, -490, -262);
+  GameObject* pad = BuildJoyMove(w, hud, -490, -262);
+  // The first-fight tutorial raises the pad and its direction hint in its first step.
+  canvas->tutorial_GamePlay->step1_JoyStick = pad;
+  canvas->tutorial_GamePlay->joyMove = pad->GetComponent<game::JoyMove>();
+  canvas->tutorial_GamePlay->step1_Trans_Joy = hud;
+  GameObject* hint = &Image(w, hud, "step1_Direct", {-490, -160}, {200, 24}, engine::Color{1, 1, 1, 0.25f})->gameObject();
+  hint->GetComponent<engine::UIImage>()->raycastTarget = false;
+  Label(w, hint, "Arrows", {0, 0}, {200, 24}, "<   >", 20)->raycastTarget = false;
+  canvas->tutorial_GamePlay->step1_Direct = hint;
 
   BuildStones(w, *canvas);
 
@@ -766,6 +807,9 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   GameObject* shadow = Point(w, nullptr, "obj_Shadow", {kHeroStartX, kGroundTop, 0});
   shadow->AddComponent<game::MoveShadow>();
   controller->obj_Shadow = shadow;
+
+  // The social facade the rating popup opens the store page through.
+  w.CreateObject("FBManagerEvent")->AddComponent<game::FBManagerEvent>();
 
   // The save flush and the keep-alive object live across scene loads (first copy only).
   w.CreateObject("SaveAllData")->AddComponent<game::SaveAllData>();

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/results/ClockTimeGamePlay.h"
+#include "game/battle/results/RatePanel.h"
 #include "game/battle/results/RevivalPanel.h"
 #include "game/battle/results/WinPanel.h"
 
@@ -260,8 +261,19 @@ void BuildRating(World& w, game::ManagerCanvas& canvas, GameObject* root) {
   GameObject* popup = &Image(w, root, "obj_RatingGame", {0, 0}, {600, 320}, kPanel)->gameObject();
   popup->GetComponent<engine::UIImage>()->SetSprite("ui_panel");
   Title(w, popup, "Title", {0, 110}, {600, 80}, "ENJOYING THE GAME?", 32);
-  Bind(Button(w, popup, "btnLater", {-130, -80}, {200, 60}, "LATER"), canvas, "Exit_Rate");
-  Bind(Button(w, popup, "btnRate", {130, -80}, {200, 60}, "RATE 5"), canvas, "Ok_RateGame");
+  // Five stars to pick, then the confirm button; LATER leaves without rating.
+  auto* rate = popup->AddComponent<game::RatePanel>();
+  for (int i = 1; i <= 5; ++i) {
+    engine::Button* b = Button(w, popup, "btnStar" + std::to_string(i), {-200.f + 100 * (i - 1), 20}, {80, 80}, "");
+    b->onClick.AddPersistentListener(*rate, "BtnClickStar", engine::Arg::Int(i));
+    auto* image = b->GetComponent<engine::UIImage>();
+    image->color = engine::Color{1, 0.85f, 0.2f, 1};
+    rate->starImg.push_back(image);
+  }
+  Bind(Button(w, popup, "btnLater", {-130, -100}, {200, 60}, "LATER"), canvas, "Exit_Rate");
+  engine::Button* confirm = Button(w, popup, "btnRateUs", {130, -100}, {200, 60}, "RATE");
+  confirm->onClick.AddPersistentListener(*rate, "BtnRate");
+  rate->btnRateUs = &confirm->gameObject();
   popup->SetActive(false);
   canvas.obj_RatingGame = popup;
 }

@@ -17,6 +17,10 @@ namespace content {
 void BuildResultScreens(engine::World& w, game::ManagerCanvas& canvas, engine::GameObject* root,
                         engine::GameObject* hud);
 
+/// The survival board: its backend component, the live rank widget under `hud` and the rank panel's
+/// rows in the result's board panel.
+void BuildSurvivalBoard(engine::World& w, game::ManagerCanvas& canvas, engine::GameObject* hud);
+
 /// The holder of the stones each fight prepares, and the three stones the map-1 boss drops.
 void BuildStones(engine::World& w, game::ManagerCanvas& canvas);
 

@@ -15,6 +15,7 @@
 #include "game/menu/ManagerCard.h"
 #include "game/menu/ManagerCase.h"
 #include "game/menu/ManagerMission.h"
+#include "game/equipment/Show_Eff_Item.h"
 #include "game/menu/ManagerShop.h"
 #include "game/menu/ManagerUpgrade.h"
 #include "game/menu/ManagerWheel.h"
@@ -137,6 +138,9 @@ void MenuEconomyScreens::Shop(GameObject* shopPanel) {
 
 void MenuEconomyScreens::ItemTab(GameObject* tab) {
   game::ManagerShop& s = *shop_;
+  // The sets' pictures are a showcase: each showing of the tab reveals them one by one, each with
+  // its glow. An entry starts hidden, its picture at scale 0.
+  std::vector<GameObject*> pictures;
   for (int n = 1; n <= 5; ++n) {
     float x = -500.f + 180 * (n - 1);
     std::string k = std::to_string(n);
@@ -145,10 +149,23 @@ void MenuEconomyScreens::ItemTab(GameObject* tab) {
     GameObject* picture =
         Picture(w_, tab, "setPicture" + k, {x, 90}, {110, 110}, Color{0.62f, 0.68f, 0.8f, 1});
     picture->GetComponent<engine::UIImage>()->SetSprite(s.item[n - 1]);
+    pictures.push_back(picture);
     s.btn_Item[n - 1] = Button(w_, tab, "btn_Item_" + k, {x, -40}, {160, 56},
                                std::to_string(game::ManagerShop::kItemPrice[n - 1]) + " gems");
     s.btn_info_Item[n - 1] = Button(w_, tab, "btn_info_Item" + k, {x, -105}, {160, 44}, "INFO", 16);
   }
+  GameObject* showcase = ui::Rect(w_, tab, "showcaseSets", {0, 0}, {1240, 440});
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const Vec2 at = pictures[i]->GetComponent<engine::RectTransform>()->anchoredPosition();
+    GameObject* entry = ui::Rect(w_, showcase, "entry" + std::to_string(i + 1), at, {110, 110});
+    pictures[i]->transform().SetParent(&entry->transform(), false);
+    pictures[i]->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 0});
+    pictures[i]->transform().SetLocalScale({0, 0, 0});
+    Picture(w_, entry, "glow", {0, 0}, {140, 140}, Color{1, 0.9f, 0.5f, 0.25f});
+    entry->SetActive(false);
+  }
+  auto* reveal = tab->AddComponent<game::Show_Eff_Item>();
+  reveal->trans_Parrent = showcase;
   Picture(w_, tab, "infoFrame", {470, 40}, {280, 260}, kFrame);
   ui::Label(w_, tab, "infoTitle", {470, 150}, {260, 26}, "EACH SET GIVES", 16);
   for (int i = 0; i < 4; ++i)

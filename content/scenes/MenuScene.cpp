@@ -14,15 +14,20 @@
 #include "content/scenes/UiStyle.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/device/Settings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/battle/SceneFlow.h"
+#include "game/equipment/Show_Item.h"
 #include "game/menu/DaillyGift.h"
 #include "game/menu/ManagerCard.h"
 #include "game/menu/ManagerMenu.h"
 #include "game/menu/ManagerMenuController.h"
+#include "game/menu/ManagerTreeSkill.h"
 #include "game/menu/ManagerWheel.h"
+#include "game/menu/Panel_Facebook.h"
 #include "game/menu/LoadRankPvP.h"
 #include "game/menu/PvpPanel.h"
 #include "game/menu/ScrollSnapRect.h"
@@ -30,6 +35,7 @@
 #include "game/menu/Tutorial.h"
 #include "game/menu/Tutorial3.h"
 #include "game/services/AdmobScript.h"
+#include "game/services/FBManagerEvent.h"
 #include "game/services/LeaderboardAndroid.h"
 #include "game/services/MusicManager.h"
 #include "game/services/OptionMusic.h"
@@ -160,6 +166,13 @@ class MenuBuilder {
   void LevelButton(GameObject* page, int level, Vec2 pos);
   void OtherPanels(GameObject* canvas);
   void Overlays(GameObject* canvas);
+  void Profile(GameObject* canvas);
+  void SocialPanel(GameObject* canvas);
+  void Tutorials(GameObject* canvas);
+  /// A tutorial's line band with its text box and its skip button; returns the text box.
+  engine::Text* TutorialBand(GameObject* panel, const std::string& skipName, game::ButtonRef& skip);
+  /// A pointer (a marker with a line of its own), hidden.
+  GameObject* Pointer(GameObject* parent, const std::string& name, Vec2 at);
   void PvpLobby(GameObject* canvas);
 
   World& w_;
@@ -202,6 +215,7 @@ void MenuBuilder::Facades() {
   w_.CreateObject("LeaderboardAndroid")->AddComponent<game::LeaderboardAndroid>();
   w_.CreateObject("SaveAllData")->AddComponent<game::SaveAllData>();
   w_.CreateObject("TenjinExampleSript")->AddComponent<game::TenjinExampleSript>();
+  w_.CreateObject("FBManagerEvent")->AddComponent<game::FBManagerEvent>();
 }
 
 void MenuBuilder::StartPanel(GameObject* canvas) {
@@ -213,6 +227,11 @@ void MenuBuilder::StartPanel(GameObject* canvas) {
   Image(start, "LevelBadge", {-590, 318}, {76, 56}, uistyle::kAccent);
   menu_->textLevelHero = Label(start, "textLevelHero", {-590, 318}, {76, 56}, "Lv 1", 22);
   menu_->textNameStart = Label(start, "textNameStart", {-420, 332}, {240, 30}, "", 20);
+  // The name and the avatar open the profile.
+  menu_->btn_Open_UserName = Button(start, "btn_Open_UserName", {-270, 318}, {60, 60}, "");
+  menu_->ig_Avatar_Start = Image(&menu_->btn_Open_UserName->gameObject(), "ig_Avatar_Start", {0, 0}, {52, 52},
+                                 Color::white)
+                               ->GetComponent<engine::UIImage>();
   GameObject* bar = Image(start, "slideImage", {-420, 302}, {240, 12}, uistyle::kExperience);
   menu_->slideImage = bar->GetComponent<engine::UIImage>();
   menu_->slideImage->type = engine::UIImage::Type::Filled;
@@ -428,14 +447,24 @@ void MenuBuilder::OtherPanels(GameObject* canvas) {
   menu_->managerCard = cards->AddComponent<game::ManagerCard>();
   CurrencyRow(cards, 5, "BoxPanel");
   Label(cards, "Title", {0, 238}, {600, 40}, "SPECIAL BOX", 32);
+  // The cards pass by on a conveyor along the foot of the screen, below the chests and the cards.
+  GameObject* strip = Rect(cards, "showcaseCards", {0, -332}, {1200, 52});
+  const Color families[5] = {uistyle::kAccent, uistyle::kCoin, uistyle::kGem, uistyle::kStamina,
+                             uistyle::kExperience};
+  for (int i = 0; i < 10; ++i) {
+    GameObject* piece = Image(strip, "piece" + std::to_string(i + 1), {-540.f + 120 * i, 0}, {36, 48},
+                              Color{families[i % 5].r, families[i % 5].g, families[i % 5].b, 0.6f});
+    piece->GetComponent<engine::UIImage>()->SetSprite("ui_panel");
+  }
+  auto* conveyor = strip->AddComponent<game::Show_Item>();
+  conveyor->trans = strip;
+  conveyor->speed = 40;
   menu_->btn_Card_Exit = Button(cards, "btn_Card_Exit", {-560, 320}, {120, 50}, "BACK");
   economy_->SpecialBox(cards);
 }
 
 void MenuBuilder::Overlays(GameObject* canvas) {
-  GameObject* social = Panel(canvas, "faceBookPanel", false, kOverlay);
-  menu_->faceBookPanel = social;
-  menu_->btnFacebook_Back = Button(social, "btnFacebook_Back", {-560, 320}, {120, 50}, "BACK");
+  SocialPanel(canvas);
   GameObject* video = Panel(canvas, "videoPanel", false, kOverlay);
   menu_->videoPanel = video;
   menu_->btnVideo_Back = Button(video, "btnVideo_Back", {-560, 320}, {120, 50}, "BACK");
@@ -494,19 +523,9 @@ void MenuBuilder::Overlays(GameObject* canvas) {
   MenuButton(stamina, "btnStaminaShop", {160, -60}, {260, 80}, "SHOP", "Shop_Menu");
   menu_->btn_Exit_Stamina = Button(stamina, "btn_Exit_Stamina", {560, 300}, {100, 60}, "X");
 
-  GameObject* user = Panel(canvas, "obj_Panel_UserNam", false, kOverlay);
-  menu_->obj_Panel_UserNam = user;
-  Label(user, "Title", {0, 220}, {600, 60}, "YOUR NAME", 40);
-  CloseButton(user, "btnUserNameClose", user);
+  Profile(canvas);
 
-  GameObject* tutorial = Panel(canvas, "panel_Tutorial", false, Color{0, 0, 0, 0.5f});
-  menu_->panel_Tutorial = tutorial;
-  menu_->tutorial = tutorial->AddComponent<game::Tutorial>();
-  menu_->tutorial->SetEnabled(false);
-  GameObject* tutorial3 = Panel(canvas, "panel_Tutorial3", false, Color{0, 0, 0, 0.5f});
-  menu_->panel_Tutorial3 = tutorial3;
-  menu_->tutorial3 = tutorial3->AddComponent<game::Tutorial3>();
-  menu_->tutorial3->SetEnabled(false);
+  Tutorials(canvas);
 
   GameObject* gift = Panel(canvas, "dailygiftPanel", false, kOverlay);
   auto* daily = gift->AddComponent<game::DaillyGift>();
@@ -533,6 +552,209 @@ void MenuBuilder::Overlays(GameObject* canvas) {
   auto* loader = loading->AddComponent<game::Loading>();
   loader->LoadingBar = fill;
   loader->levelLoad = "GamePlay";
+}
+
+void MenuBuilder::Profile(GameObject* canvas) {
+  GameObject* user = Panel(canvas, "obj_Panel_UserNam", false, kOverlay);
+  menu_->obj_Panel_UserNam = user;
+  Label(user, "Title", {0, 260}, {600, 60}, "PROFILE", 40);
+  menu_->btn_Exit_UserName = Button(user, "btn_Exit_UserName", {560, 300}, {100, 60}, "X");
+
+  // The view: the avatar with its change button, the name, a random name, the editor, confirm.
+  GameObject* info = Rect(user, "obj_Panel_Info", {0, 0}, {1000, 440});
+  menu_->obj_Panel_Info = info;
+  menu_->ig_Avatar_PopUp =
+      Image(info, "ig_Avatar_PopUp", {-300, 60}, {160, 160}, Color::white)->GetComponent<engine::UIImage>();
+  menu_->btn_Enb_Panel_Avatar = Button(info, "btn_Enb_Panel_Avatar", {-300, -70}, {200, 56}, "CHANGE");
+  menu_->text_User = Label(info, "text_User", {120, 100}, {460, 50}, "", 32);
+  menu_->btn_RandomName = Button(info, "btn_RandomName", {20, 20}, {200, 56}, "RANDOM");
+  menu_->btn_Edit = Button(info, "btn_Edit", {240, 20}, {200, 56}, "EDIT");
+  menu_->btn_OK_Info = Button(info, "btn_OK_Info", {120, -100}, {220, 64}, "50");
+
+  // The editor: the typed name, a random one, confirm.
+  GameObject* edit = Rect(user, "obj_Panel_Edit", {0, 0}, {1000, 440});
+  menu_->obj_Panel_Edit = edit;
+  Label(edit, "Hint", {0, 130}, {800, 36}, "4 to 25 letters", 20)->color = uistyle::kCaption;
+  GameObject* field = Image(edit, "inputField_User", {0, 60}, {520, 64}, Color{1, 1, 1, 0.15f}, true);
+  Label(field, "Text", {0, 0}, {500, 60}, "", 28);
+  menu_->inputField_User = field->AddComponent<engine::InputField>();
+  menu_->inputField_User->placeholder = "Your name";
+  menu_->btn_RandomName_Edit = Button(edit, "btn_RandomName_Edit", {-140, -40}, {220, 60}, "RANDOM");
+  menu_->btn_OK_Edit = Button(edit, "btn_OK_Edit", {140, -40}, {220, 60}, "50");
+  menu_->btn_Exit_Edit = Button(edit, "btn_Exit_Edit", {0, -140}, {220, 60}, "CLOSE");
+  edit->SetActive(false);
+
+  // The success message.
+  GameObject* done = Rect(user, "obj_ThanhCong", {0, 0}, {1000, 440});
+  menu_->obj_ThanhCong = done;
+  Label(done, "Text", {0, 60}, {800, 60}, "Your name is changed", 34);
+  menu_->btn_Exit_ThanhCong = Button(done, "btn_Exit_ThanhCong", {0, -80}, {200, 60}, "OK");
+  done->SetActive(false);
+
+  // The avatar chooser: one button per built-in avatar, each with its two selection marks first.
+  GameObject* chooser = Panel(user, "obj_Panel_Avatar", false, kOverlay);
+  menu_->obj_Panel_Avatar = chooser;
+  Label(chooser, "Title", {0, 260}, {600, 60}, "AVATAR", 40);
+  GameObject* buttons = Rect(chooser, "trans_Btn_Avatar", {0, 40}, {1000, 300});
+  menu_->trans_Btn_Avatar = buttons;
+  for (int k = 0; k < static_cast<int>(menu_->list_Avatar.size()); ++k) {
+    GameObject* b = Image(buttons, "btn_Avatar" + std::to_string(k), {-400.f + 200 * (k % 5), k < 5 ? 80.f : -80.f},
+                          {130, 130}, Color::white, true);
+    b->AddComponent<engine::Button>();
+    Image(b, "Mark", {0, 0}, {150, 150}, Color{1, 0.85f, 0.2f, 0.35f})->SetActive(false);
+    Image(b, "Tick", {50, -50}, {30, 30}, Color{0.3f, 0.9f, 0.3f, 1})->SetActive(false);
+  }
+  menu_->btn_Cancel_Avatar = Button(chooser, "btn_Cancel_Avatar", {-140, -220}, {220, 60}, "CANCEL");
+  menu_->btn_Accept_Avatar = Button(chooser, "btn_Accept_Avatar", {140, -220}, {220, 60}, "ACCEPT");
+}
+
+void MenuBuilder::SocialPanel(GameObject* canvas) {
+  GameObject* social = Panel(canvas, "faceBookPanel", false, kOverlay);
+  menu_->faceBookPanel = social;
+  auto* panel = social->AddComponent<game::Panel_Facebook>();
+  menu_->panel_Facebook = panel;
+  const engine::Settings& settings = engine::Settings::Global();
+  panel->str_LikePage_Androi = settings.GetString("links.likePage");
+  panel->str_JoinGroup_Androi = settings.GetString("links.joinGroup");
+  panel->str_Instagram_App = settings.GetString("links.instagram");
+  panel->str_Twiter = settings.GetString("links.twitter");
+  Label(social, "Title", {0, 260}, {600, 60}, "SOCIAL", 40);
+  menu_->btnFacebook_Back = Button(social, "btnFacebook_Back", {-560, 320}, {120, 50}, "BACK");
+  Label(social, "Reward", {0, 200}, {900, 30},
+        "First visit of a channel and the day's first share: " + std::to_string(panel->coin_Share) + " coins and " +
+            std::to_string(panel->gem_Share) + " gems",
+        18)
+      ->color = uistyle::kCaption;
+
+  // The five actions, one row each: the caption and the action button (with its "done" cover).
+  struct Row {
+    const char* name;
+    const char* caption;
+    const char* go;
+    game::ButtonRef* button;
+    game::TextRef* label;
+    game::ObjRef* lock;
+  } rows[] = {
+      {"LikePage", "Like the page", "LOGIN", &panel->btn_LikePage_Go, &panel->text_GO_LikePage, nullptr},
+      {"JoinGroup", "Join the group", "LOGIN", &panel->btn_JoinGroup_Go, &panel->text_GO_JoinGroup, nullptr},
+      {"Instagram", "Follow on the photo channel", "GO", &panel->btn_Instagram_Go, nullptr, &panel->obj_Lock_Instagram},
+      {"Twiter", "Follow on the news channel", "GO", &panel->btn_Twiter_Go, nullptr, &panel->obj_Lock_Twiter},
+      {"Share", "Share the game", "LOGIN", &panel->btn_Share_Go, &panel->text_GO_Share, &panel->obj_Lock_Share},
+  };
+  for (int i = 0; i < 5; ++i) {
+    const float y = 140.f - 62 * i;
+    Label(social, std::string("Caption_") + rows[i].name, {-160, y}, {460, 50}, rows[i].caption, 24);
+    engine::Button* b = Button(social, std::string("btn_") + rows[i].name + "_Go", {200, y}, {200, 52}, rows[i].go);
+    *rows[i].button = b;
+    if (rows[i].label) *rows[i].label = b->gameObject().children()[0]->GetComponent<engine::Text>();
+    if (rows[i].lock) {
+      GameObject* lock = Image(social, std::string("obj_Lock_") + rows[i].name, {200, y}, {200, 52},
+                               Color{0, 0, 0, 0.6f}, true);
+      Label(lock, "Done", {0, 0}, {200, 52}, "DONE", 20);
+      lock->SetActive(false);
+      *rows[i].lock = lock;
+    }
+  }
+
+  // The gift code.
+  Label(social, "GiftCaption", {-300, -200}, {300, 40}, "Gift code", 24);
+  GameObject* field = Image(social, "inputField_Gif_Code", {0, -200}, {320, 56}, Color{1, 1, 1, 0.15f}, true);
+  Label(field, "Text", {0, 0}, {300, 50}, "", 24);
+  panel->inputField_Gif_Code = field->AddComponent<engine::InputField>();
+  panel->inputField_Gif_Code->placeholder = "enter a code";
+  panel->btn_Accept_Gif_Code = Button(social, "btn_Accept_Gif_Code", {260, -200}, {160, 56}, "REDEEM");
+
+  // The three popups: the gift's congratulation, the social reward's, the gift-code error.
+  GameObject* congra = Panel(social, "obj_Congratulation", false, kOverlay);
+  Label(congra, "Title", {0, 100}, {700, 60}, "GIFT CODE REDEEMED", 36);
+  panel->text_Congra = Label(congra, "text_Congra", {0, 20}, {400, 60}, "0", 44);
+  Label(congra, "Unit", {0, -30}, {400, 30}, "coins", 20);
+  panel->btn_Exit_Congra = Button(congra, "btn_Exit_Congra", {0, -120}, {200, 60}, "OK");
+  panel->obj_Congratulation = congra;
+  GameObject* reward = Panel(social, "obj_Panel_Congra_Facebook", false, kOverlay);
+  Label(reward, "Title", {0, 100}, {700, 60}, "THANK YOU!", 36);
+  Label(reward, "Text", {0, 20}, {900, 40},
+        "+" + std::to_string(panel->coin_Share) + " coins  +" + std::to_string(panel->gem_Share) + " gems", 28);
+  panel->btn_Ok_Exit = Button(reward, "btn_Ok_Exit", {0, -120}, {200, 60}, "OK");
+  panel->obj_Panel_Congra_Facebook = reward;
+  GameObject* error = Panel(social, "panel_Error_GifCode", false, kOverlay);
+  Label(error, "Text", {0, 60}, {900, 50}, "This code is not valid or was already used", 28);
+  panel->btn_Ok = Button(error, "btn_Ok", {0, -80}, {200, 60}, "OK");
+  panel->panel_Error_GifCode = error;
+}
+
+engine::Text* MenuBuilder::TutorialBand(GameObject* panel, const std::string& skipName, game::ButtonRef& skip) {
+  GameObject* band = Image(panel, "Band", {0, -300}, {1280, 110}, Color{0.05f, 0.06f, 0.1f, 0.92f});
+  engine::Text* box = Label(band, "box_Text", {-80, 0}, {1000, 90}, "", 26);
+  skip = Button(band, skipName, {540, 0}, {160, 64}, "NEXT");
+  return box;
+}
+
+GameObject* MenuBuilder::Pointer(GameObject* parent, const std::string& name, Vec2 at) {
+  GameObject* mark = Image(parent, name, at, {56, 56}, Color{1, 0.9f, 0.3f, 0.9f});
+  mark->GetComponent<engine::UIImage>()->SetSprite("ui_round_knob");
+  mark->SetActive(false);
+  return mark;
+}
+
+void MenuBuilder::Tutorials(GameObject* canvas) {
+  // The menu tutorial: its panel takes every press; the controls it raises go on its layers, over
+  // the dims.
+  GameObject* panel = Panel(canvas, "panel_Tutorial", false, Color{0, 0, 0, 0});
+  menu_->panel_Tutorial = panel;
+  auto* t = panel->AddComponent<game::Tutorial>();
+  menu_->tutorial = t;
+  t->SetEnabled(false);
+  t->tutorial_Panel = panel;
+  t->dTutorial = BattleGameData().dTutorial;
+  t->step8_Obj_Blur_N = Image(panel, "step8_Obj_Blur_N", {0, 0}, {1280, 720}, Color{0, 0, 0, 0.5f});
+  t->step8_obj_Blur = Image(panel, "step8_obj_Blur", {0, 0}, {1280, 720}, Color{0, 0, 0, 0.2f});
+  t->step8_obj_Blur->SetActive(false);
+  t->trans_Object_Level = Rect(panel, "trans_Object_Level", {0, -40}, {1000, 420});
+  t->trans_Object = Rect(panel, "trans_Object", {0, 0}, {1280, 720});
+  t->box_Text = TutorialBand(panel, "btn", t->btn);
+  t->obj_PointMove_Campain = Pointer(panel, "obj_PointMove_Campain", {0, -40});
+  t->step9_obj_PointMove = Pointer(panel, "step9_obj_PointMove", {0, -230});
+  t->btn_Campain = menu_->btnCampain;
+  t->trans_Btn_Campain = &menu_->btnCampain->gameObject();
+  t->trans_Panel_Start = menu_->startPanel;
+  GameObject* level1 = menu_->transLevel->children()[0].get();
+  t->trans_Btn_Level1 = level1;
+  t->trans_Panel_Menu = menu_->transLevel;
+  t->level1Home = level1->GetComponent<engine::RectTransform>()->anchoredPosition();
+  GameObject* easy = menu_->objEasy_C->parent();
+  t->trans_Btn_Easy = easy;
+  t->trans_Panel_Menu_A = easy->parent();
+  engine::Transform* start = menu_->infoPanel->transform().Find("btnStart");
+  t->btn_Start = start->gameObject().GetComponent<engine::Button>();
+  t->step9_trans_Btn_Start = &start->gameObject();
+
+  // The upgrade-screen tutorial: the upgrade button, the skill tab's button and the first skill.
+  GameObject* panel3 = Panel(canvas, "panel_Tutorial3", false, Color{0, 0, 0, 0.5f});
+  menu_->panel_Tutorial3 = panel3;
+  auto* t3 = panel3->AddComponent<game::Tutorial3>();
+  menu_->tutorial3 = t3;
+  t3->SetEnabled(false);
+  t3->tutorial_Panel = panel3;
+  t3->dTutorial = BattleGameData().dTutorial;
+  t3->trans_Object = Rect(panel3, "trans_Object", {0, 0}, {1280, 720});
+  t3->box_Text = TutorialBand(panel3, "btn_Skip", t3->btn_Skip);
+  t3->step0_Btn_Upgrade = &menu_->btnHero->gameObject();
+  t3->btn_End_Step0 = menu_->btnHero;
+  t3->step0_trans_Upgrade = menu_->upgradePanel;
+  t3->step0_Ig = Image(menu_->upgradePanel.get(), "step0_Ig", {-300, 160}, {200, 80}, Color{1, 0.9f, 0.3f, 0.25f});
+  t3->step0_Ig->SetActive(false);
+  t3->step0_PointMove = Pointer(panel3, "step0_PointMove", {-300, 100});
+  t3->step1_Btn_Skill = &menu_->btnSkill->gameObject();
+  t3->btn_End_Step1 = menu_->btnSkill;
+  t3->step1_trans_Parrent = menu_->upgradePanel;
+  t3->step1_PointMove = Pointer(panel3, "step1_PointMove", {-100, 100});
+  GameObject* tree = menu_->managerTreeSkill->trans.get();
+  GameObject* node1 = tree->children()[1].get();
+  t3->step2_Btn_Skill = node1;
+  t3->btn_End_Step2 = node1->GetComponent<engine::Button>();
+  t3->step2_trans_Parrent = tree;
+  t3->step2_PointMove = Pointer(panel3, "step2_PointMove", {-500, -180});
 }
 
 void MenuBuilder::PvpLobby(GameObject* canvas) {
@@ -656,6 +878,7 @@ void MenuBuilder::Build() {
   menu_->info_Tree_Skill = data.info_Tree_Skill;
   menu_->dCoinMission = data.dCoinMission;
   menu_->dInfoComplete = data.dInfoComplete;
+  menu_->dName = data.dName;
   screens_ = std::make_unique<MenuHeroScreens>(w_, *menu_);
   economy_ = std::make_unique<MenuEconomyScreens>(w_, *menu_);
   screens_->Managers();

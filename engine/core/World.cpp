@@ -610,12 +610,20 @@ void World::Resume(Running& r) {
 }
 
 void World::Stop(Running& r) {
-  // A sequence that is running ends at its next wait; a waiting one ends now.
+  // A sequence that is running ends at its next wait; a waiting one ends now, and so does the
+  // sequence it awaits (started for it alone).
   r.stopped = true;
-  if (!r.running) {
-    r.handle.destroy();
-    r.handle = {};
-  }
+  if (r.running || !r.handle) return;
+  const SequenceWait& w = r.handle.promise().wait;
+  const uint64_t nested = w.kind == WaitKind::Nested ? w.nested : 0;
+  r.handle.destroy();
+  r.handle = {};
+  if (nested)
+    for (auto& c : sequences_)
+      if (c->id == nested && c->handle) {
+        Stop(*c);
+        break;
+      }
 }
 
 void World::StopSequence(const Behaviour& owner, SequenceHandle h) {

@@ -8,7 +8,7 @@
 #include "game/battle/MainCamera.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ManagerWave.h"
-#include "game/battle/standins/Tutorial_GamePlay.h"
+#include "game/battle/Tutorial_GamePlay.h"
 #include "game/hero/Player.h"
 #include "game/menu/ManagerMenu.h"
 

@@ -6,7 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/battle/ObjectPooler.h"
 #include "game/battle/results/ObjectPoolManagerHaveScript.h"
-#include "game/enemies/standins/LoginMobilePlayfab.h"
+#include "game/services/LoginMobilePlayfab.h"
 #include "game/hero/Player.h"
 #include "game/menu/ManagerMenu.h"
 #include "game/services/Avatars.h"

@@ -12,7 +12,7 @@
 #include "game/battle/CameraController.h"
 #include "game/battle/CameraShake.h"
 #include "game/battle/results/TimeX2.h"
-#include "game/battle/standins/Tutorial_GamePlay.h"
+#include "game/battle/Tutorial_GamePlay.h"
 #include "game/enemies/common/MoveShadow.h"
 #include "game/hero/Player.h"
 #include "game/menu/ManagerMenu.h"

@@ -13,7 +13,7 @@
 #include "game/battle/results/ClockTimeGamePlay.h"
 #include "game/battle/results/ResultRules.h"
 #include "game/battle/results/UnlockChain.h"
-#include "game/enemies/standins/LoginMobilePlayfab.h"
+#include "game/services/LoginMobilePlayfab.h"
 #include "game/hero/Player.h"
 #include "game/menu/LoadRankPvP.h"
 #include "game/menu/ManagerMenu.h"
@@ -21,7 +21,7 @@
 #include "game/services/AdmobScript.h"
 #include "game/services/MusicManager.h"
 #include "game/services/TrackingManager.h"
-#include "game/services/standins/FBManagerEvent.h"
+#include "game/services/FBManagerEvent.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "game/battle/ManagerMaths.h"
 #include "game/battle/ObjectPooler.h"
 #include "game/battle/EnemyTypes.h"
-#include "game/battle/standins/Tutorial_GamePlay.h"
+#include "game/battle/Tutorial_GamePlay.h"
 #include "game/enemies/common/ManagerStateEnemy.h"
 #include "game/hero/Player.h"
 #include "game/menu/ManagerMenu.h"

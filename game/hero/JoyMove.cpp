@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "game/battle/ManagerCanvas.h"
-#include "game/battle/standins/Tutorial_GamePlay.h"
+#include "game/battle/Tutorial_GamePlay.h"
 #include "game/hero/Player.h"
 
 namespace game {

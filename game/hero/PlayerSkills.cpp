@@ -7,7 +7,7 @@
 #include "game/battle/BattleRefs.h"
 #include "game/battle/GameController.h"
 #include "game/battle/ManagerCanvas.h"
-#include "game/battle/standins/Tutorial_GamePlay.h"
+#include "game/battle/Tutorial_GamePlay.h"
 #include "game/hero/Player.h"
 #include "game/services/MusicManager.h"
 

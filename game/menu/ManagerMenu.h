@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/data/HeroData.h"
@@ -30,6 +32,7 @@ class DaillyGift;
 class Tutorial;
 class Tutorial3;
 class PanelVideo;
+class Panel_Facebook;
 
 using ObjRef = engine::Ref<engine::GameObject>;
 using TextRef = engine::Ref<engine::Text>;
@@ -113,6 +116,8 @@ class ManagerMenu : public engine::Behaviour {
   /// The video ladder on the video panel; the ads facade pays its steps through it.
   engine::Ref<PanelVideo> panelVideo;
   engine::Ref<ManagerTreeSkill> managerTreeSkill;
+  /// The social panel (links, sharing, gift codes).
+  engine::Ref<Panel_Facebook> panel_Facebook;
   ObjRef panel_Tutorial, panel_Tutorial3;
   engine::Ref<Tutorial> tutorial;
   engine::Ref<Tutorial3> tutorial3;
@@ -121,6 +126,35 @@ class ManagerMenu : public engine::Behaviour {
   /// The profile popup and the name labels.
   ObjRef obj_Panel_UserNam;
   TextRef textNameStart, textName_Inven, textName_Upgrade;
+
+  // ---- profile: name and avatar ----
+  /// Names are trimmed and hold 4 to kNameMax characters (code points): the name is also the
+  /// backend's display name, which takes at most 25.
+  static constexpr int kNameMin = 4;
+  static constexpr int kNameMax = 25;
+  /// The gems a rename costs once the free one is used.
+  static constexpr int kRenamePrice = 50;
+  /// The popup's view (name and avatar), editor and success message.
+  ObjRef obj_Panel_Info, obj_Panel_Edit, obj_ThanhCong;
+  TextRef text_User;
+  engine::Ref<engine::InputField> inputField_User;
+  /// The name about to be confirmed.
+  std::string str_User;
+  ButtonRef btn_OK_Info, btn_OK_Edit;
+  /// The confirm button's two looks: free, and priced in gems.
+  std::string spFreeName = "ui_btn_free", spBtnDiamond = "ui_btn_gems";
+  ButtonRef btn_RandomName, btn_RandomName_Edit, btn_Open_UserName, btn_Exit_UserName, btn_Edit,
+      btn_Exit_Edit, btn_Exit_ThanhCong;
+  DName dName;
+  /// The parent of the avatar choice buttons, one per built-in avatar, in order.
+  ObjRef trans_Btn_Avatar;
+  std::vector<ObjRef> list_Btn_Changer;
+  int index_Currrent_Avatar = 0;
+  ObjRef obj_Panel_Avatar;
+  ButtonRef btn_Enb_Panel_Avatar, btn_Cancel_Avatar, btn_Accept_Avatar;
+  ImageRef ig_Avatar_Start, ig_Avatar_PopUp;
+  /// The file of the social profile picture in the data folder.
+  static constexpr const char* kSocialPicture = "Screen.png";
 
   // Buttons wired at the first start.
   ButtonRef btnCampain, btnShop, btnUpgrade, btnInventory, btnMission, btnFaceBook, btnVideo;
@@ -237,6 +271,27 @@ class ManagerMenu : public engine::Behaviour {
   void Set_Dola_Text();
   void Set_Stamina_Text();
 
+  // ---- profile: name and avatar ----
+  void Set_Text_Name_Start();
+  void Set_Btn_User();
+  void Set_Btn_Chaner_Avatar();
+  void Open_UserName();
+  void Open_Edit();
+  void Exit_UserName();
+  void Set_Random_Name();
+  void Ok_Name_Info();
+  void Ok_Edit();
+  void Show_ThanhCong();
+  void Set_Panel_Avatar(int enb);
+  void Set_Choose_Btn_Avatar(int index);
+  void Accept_Avatar();
+  /// The built-in avatar `index` (clamped into the list), or nullptr when there is none.
+  engine::SpritePtr AvatarSprite(int index) const;
+  /// Shows `sprite` on the start screen's and the popup's avatar images.
+  void Set_Avatar_Images(const engine::SpritePtr& sprite);
+  /// `text` trimmed when it is a valid name (4 to kNameMax characters), else empty.
+  static std::string ValidName(std::string_view text);
+
   // ---- campaign map ----
   void SetDataLevel();
   void CheckAllLevel(int mode);
@@ -265,7 +320,10 @@ class ManagerMenu : public engine::Behaviour {
                  ENGINE_METHOD(BtnShowSurvival), ENGINE_METHOD(BtnStart_Survival),
                  ENGINE_METHOD(BtnStart_PVP), ENGINE_METHOD(BtnUnlockSurvival), ENGINE_METHOD(BtnUnlockPvP),
                  ENGINE_METHOD(Default_Start), ENGINE_METHOD(SetDisPanel), ENGINE_METHOD(Btn_Mode),
-                 ENGINE_METHOD(CloseInfoPanel), ENGINE_METHOD(Set_Exp_Plus))
+                 ENGINE_METHOD(CloseInfoPanel), ENGINE_METHOD(Set_Exp_Plus), ENGINE_METHOD(Open_UserName),
+                 ENGINE_METHOD(Open_Edit), ENGINE_METHOD(Exit_UserName), ENGINE_METHOD(Set_Random_Name),
+                 ENGINE_METHOD(Ok_Name_Info), ENGINE_METHOD(Ok_Edit), ENGINE_METHOD(Set_Panel_Avatar),
+                 ENGINE_METHOD(Set_Choose_Btn_Avatar), ENGINE_METHOD(Accept_Avatar))
 
  private:
   // The creation step.
@@ -281,7 +339,10 @@ class ManagerMenu : public engine::Behaviour {
   void StoreMissions();
   // The menu start.
   void WireButtons();
-  void SetProfile();
+  /// The view's steps of opening the popup: the confirm look, the view and the name.
+  void ShowProfileView();
+  /// Stores a confirmed name and shows it; the free rename or the gems pay for it.
+  bool RenameTo(const std::string& name, bool freeLook);
   void SetSkillShares();
   void ShowDailyGift();
   /// A launch is on its way (the loading object shows): a second press must not start another.

@@ -89,7 +89,9 @@ void ManagerMenu::InitData() {
   SetDataLevel();
   WireButtons();
   // 3: profile.
-  SetProfile();
+  Set_Text_Name_Start();
+  Set_Btn_User();
+  Set_Btn_Chaner_Avatar();
   // 4: the campaign map of the stored difficulty.
   int mode = prefs.GetInt("Mode");
   CheckAllLevel(mode);
@@ -140,7 +142,7 @@ void ManagerMenu::InitData() {
   // 13: the free rename after the first win.
   if (prefs.GetInt(NAMEHERO) == 1 && prefs.GetInt("Tutorial3") != 5) {
     prefs.SetInt(NAMEHERO, 2);
-    Show(obj_Panel_UserNam, true);
+    ShowProfileView();
   }
   // 14.
   ShowDailyGift();
@@ -184,12 +186,6 @@ void ManagerMenu::WireButtons() {
   Bind(btn_Card_Exit, this, &ManagerMenu::Show_Card, 0);
   Bind(btn_Option, this, &ManagerMenu::Show_Option, 1);
   Bind(btn_Option_Exit, this, &ManagerMenu::Show_Option, 0);
-}
-
-void ManagerMenu::SetProfile() {
-  std::string name = PlayerPrefs().GetString("Name");
-  for (const TextRef* t : {&textNameStart, &textName_Inven, &textName_Upgrade})
-    if (*t) (*t)->SetText(name);
 }
 
 void ManagerMenu::SetSkillShares() {

@@ -44,6 +44,15 @@ std::vector<std::string> ManagerMenu::CheckStructure() const {
   GAME_NEED(panel_Tutorial) GAME_NEED(panel_Tutorial3) GAME_NEED(tutorial) GAME_NEED(tutorial3)
   GAME_NEED(obj_Panel_UserNam) GAME_NEED(textNameStart) GAME_NEED(textName_Inven) GAME_NEED(textName_Upgrade)
   GAME_NEED(timeGoogle)
+  // The profile popup.
+  GAME_NEED(obj_Panel_Info) GAME_NEED(obj_Panel_Edit) GAME_NEED(obj_ThanhCong) GAME_NEED(text_User)
+  GAME_NEED(inputField_User) GAME_NEED(btn_OK_Info) GAME_NEED(btn_OK_Edit) GAME_NEED(btn_RandomName)
+  GAME_NEED(btn_RandomName_Edit) GAME_NEED(btn_Open_UserName) GAME_NEED(btn_Exit_UserName) GAME_NEED(btn_Edit)
+  GAME_NEED(btn_Exit_Edit) GAME_NEED(btn_Exit_ThanhCong) GAME_NEED(trans_Btn_Avatar) GAME_NEED(obj_Panel_Avatar)
+  GAME_NEED(btn_Enb_Panel_Avatar) GAME_NEED(btn_Cancel_Avatar) GAME_NEED(btn_Accept_Avatar)
+  GAME_NEED(ig_Avatar_Start) GAME_NEED(ig_Avatar_PopUp)
+  if (trans_Btn_Avatar && trans_Btn_Avatar->children().size() != list_Avatar.size())
+    out.push_back("ManagerMenu.trans_Btn_Avatar needs one button per avatar of list_Avatar");
   // Buttons.
   GAME_NEED(btnCampain) GAME_NEED(btnShop) GAME_NEED(btnUpgrade) GAME_NEED(btnInventory) GAME_NEED(btnMission)
   GAME_NEED(btnFaceBook) GAME_NEED(btnVideo) GAME_NEED(btnCampain_Back) GAME_NEED(btnShop_Back)

@@ -94,6 +94,7 @@ std::vector<SavedKey> BuildTable() {
     first(k, I, kBattle, 0);
   first("bestkill", I, kBoard, 0);
   add("besttime", I, kBoard);
+  add("survival_upload_pending", I, kBoard);
   first("elo", I, kHero, 1);
   first("winrating", F, kHero, 100.f);
   first("turnpvp", I, kHero, 3);

@@ -2,17 +2,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/Localization.h"
-#include "engine/ui/Utf8.h"
+#include "game/menu/TutorialParts.h"
 
 namespace game {
 
-const std::string& Tutorial_MiniBoss::Line(int i) const {
-  static const std::string kEmpty;
-  const std::vector<std::string>& lines =
-      engine::Localization::IsVietnamese() ? dTutorial.VietNam : dTutorial.Anh;
-  return i >= 0 && i < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(i)] : kEmpty;
-}
+const std::string& Tutorial_MiniBoss::Line(int i) const { return TutorialLine(dTutorial, i); }
 
 void Tutorial_MiniBoss::OnEnable() {
   // The fight stays frozen while the dialogue shows, whatever else sets the scale meanwhile.
@@ -42,14 +36,7 @@ void Tutorial_MiniBoss::Step(int i) {
 }
 
 engine::Sequence Tutorial_MiniBoss::TypeLine(int i) {
-  SetLabel(box_Text, "");
-  const std::string line = Line(i);
-  std::string shown;
-  for (char32_t c : engine::Utf8::Decode(line)) {
-    co_await engine::WaitRealtime{kCharSeconds};
-    engine::Utf8::Append(shown, c);
-    SetLabel(box_Text, shown);
-  }
+  co_await TypeWriter(box_Text, Line(i), kCharSeconds, true);
   lock_Skip = true;
   isEnoughText = true;
   co_await engine::WaitRealtime{kLinePause};

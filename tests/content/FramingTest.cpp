@@ -51,6 +51,7 @@ TEST_P(FramingTest, FightersStandAboveTheControlsAndBelowTheHud) {
   prefs.DeleteAll();
   prefs.SetInt("Mode", 1);
   prefs.SetInt("LevelChoose", 1);
+  prefs.SetInt("Tutorial2", 1);  // a save past its first fight: no tutorial holds the fight
   game::ManagerMenu::typeMode = 0;
   engine::World world(1);
   content::RegisterAll(world);

@@ -7,7 +7,7 @@
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ManagerWave.h"
 #include "game/enemies/common/HeroLink.h"
-#include "game/enemies/standins/LoginMobilePlayfab.h"
+#include "game/services/LoginMobilePlayfab.h"
 #include "game/menu/ManagerMenu.h"
 #include "game/services/TrackingManager.h"
 

@@ -340,6 +340,14 @@ TEST_F(Sequences, AwaitingAnotherWaitsForItsEnd) {
   EXPECT_EQ(s->log, (std::vector<std::string>{"outer@0", "begin@0", "after@6", "again@12", "outer-done@13"}));
 }
 
+TEST_F(Sequences, StoppingOneStopsTheOneItAwaits) {
+  SequenceHandle outer = s->StartSequence(s->Outer());
+  Frames(3);
+  s->StopSequence(outer);
+  Frames(14);
+  EXPECT_EQ(s->log, (std::vector<std::string>{"outer@0", "begin@0"})) << "the awaited one ends with it";
+}
+
 TEST_F(Sequences, DestroyedWithTheirObject) {
   s->StartSequence(s->Loop());
   world.Destroy(obj);

@@ -7,7 +7,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/battle/BarWave.h"
 #include "game/battle/results/TimeX2.h"
-#include "game/battle/standins/Tutorial_GamePlay.h"
+#include "game/battle/Tutorial_GamePlay.h"
 
 using namespace battletest;
 

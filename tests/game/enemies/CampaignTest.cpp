@@ -48,6 +48,7 @@ TEST_P(CampaignTest, TheHeroFightsThroughTheLevel) {
   prefs.SetInt("Mode", c.mode);
   prefs.SetInt("LevelChoose", c.level);
   prefs.SetInt("LevelHero", c.heroLevel);
+  prefs.SetInt("Tutorial2", 1);  // a save past its first fight: no tutorial holds the fight
   game::ManagerMenu::typeMode = 0;
   engine::World world(1);
   content::RegisterAll(world);

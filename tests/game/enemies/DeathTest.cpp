@@ -1,6 +1,7 @@
 // The death sequence: the campaign's counted kills and the slow finish of the last one, survival's
 // coins, kills and stages, the blink and the return to the pool.
 #include <cmath>
+#include <filesystem>
 
 #include "EnemyFixture.h"
 #include "engine/anim/Animator.h"
@@ -9,7 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/battle/GameController.h"
 #include "game/enemies/common/DieEnemy.h"
-#include "game/enemies/standins/LoginMobilePlayfab.h"
+#include "engine/storage/DataFolder.h"
+#include "game/services/LoginMobilePlayfab.h"
 
 namespace enemytest {
 namespace {
@@ -117,7 +119,11 @@ class SurvivalDeathTest : public DeathTest {
     pool->itemsToPool.push_back({0, "Pool/Coin", "Coin", true});
     controller = world.CreateObject("GameController")->AddComponent<game::GameController>();
     controller->SetEnabled(false);
+    // The board logs in with the backend stand-in, which keeps its accounts in the data folder.
+    engine::DataFolder::Global().SetRoot(folder_.string());
     rank = world.CreateObject("LoginMobilePlayfab")->AddComponent<game::LoginMobilePlayfab>();
+    rankKills = world.CreateObject("txtMyKill")->AddComponent<engine::Text>();
+    rank->txtMyKill = rankKills;
     // The stage banner.
     GameObject* banner = world.CreateObject("ShowStage");
     banner->SetActive(false);
@@ -130,8 +136,21 @@ class SurvivalDeathTest : public DeathTest {
     for (auto& ref : pool->pooledObjects) n += ref && ref->tag == "Coin" && ref->activeSelf();
     return n;
   }
+  ~SurvivalDeathTest() override {
+    engine::DataFolder::Global().SetRoot(oldRoot_);
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
   game::GameController* controller = nullptr;
   game::LoginMobilePlayfab* rank = nullptr;
+  /// The rank widget's kill count of the player, which a survival death advances a second later.
+  engine::Text* rankKills = nullptr;
+
+ private:
+  std::string oldRoot_ = engine::DataFolder::Global().root();
+  std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
+                                  ("brawler-death-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(SurvivalDeathTest, EveryFifteenthKillRaisesTheStage) {
@@ -152,8 +171,9 @@ TEST_F(SurvivalDeathTest, EveryFifteenthKillRaisesTheStage) {
     EXPECT_EQ(wave->animShowStage->gameObject().activeSelf(), stageKill);
     EXPECT_EQ(wave->txtStage->text(), stageKill ? "STAGE " + std::to_string(c.stageAfter) : "");
     FramesUntil([&] { return !e->activeSelf(); });
+    // The first death's rank-up has shown the kills (the later ones wait for it to end).
+    if (c.killsBefore == 13) EXPECT_EQ(rankKills->text(), "14");
   }
-  EXPECT_EQ(rank->randomRankCalls, 5);
 }
 
 TEST_F(SurvivalDeathTest, ThreeCoinsOrNone) {
@@ -182,8 +202,8 @@ TEST_F(SurvivalDeathTest, PvPDeathsTouchNoCounter) {
   GameObject* e = KillOne();
   EXPECT_EQ(wave->amount_Enemy, 1);
   EXPECT_EQ(wave->numberKillEnemy, 0);
-  EXPECT_EQ(rank->randomRankCalls, 0);
   EXPECT_NEAR(SecondsUntilHidden(e), DeathSeconds(), 1e-3f);
+  EXPECT_EQ(rankKills->text(), "");  // no rank-up outside survival
 }
 
 }  // namespace

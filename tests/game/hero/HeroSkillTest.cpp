@@ -11,7 +11,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
 #include "game/battle/results/DisObj.h"
-#include "game/battle/standins/Tutorial_GamePlay.h"
+#include "engine/storage/Prefs.h"
+#include "game/battle/Tutorial_GamePlay.h"
 #include "game/hero/ResetSkill_Chuy2.h"
 #include "game/hero/TimeLockSkill.h"
 #include "tests/game/hero/HeroFixture.h"
@@ -278,21 +279,25 @@ TEST_F(SkillTest, TheKeypadAndTheFirstFightTutorialSeeTheRequest) {
   canvasObj->SetActive(false);  // only its reference to the tutorial is wanted, not its battle set-up
   auto* canvas = canvasObj->AddComponent<game::ManagerCanvas>();
   canvas->tutorial_GamePlay = tutorial;
-  // A request that passes the ground gate ends the tutorial's skill step, even when refused later.
+  // A request that passes the ground gate ends the tutorial's skill step (and records the
+  // tutorial as done), even when refused later.
+  engine::Prefs& store = engine::Prefs::Global();
+  store.SetInt("Tutorial2", 0);
   hero->isSkilling = true;
   hero->Call_Skill(5, 1);
-  EXPECT_EQ(tutorial->step3Ended, 1);
+  EXPECT_EQ(store.GetInt("Tutorial2"), 1);
+  store.SetInt("Tutorial2", 0);
   hero->isSkilling = false;
   hero->isGrounded = false;
   hero->Call_Skill(5, 1);
-  EXPECT_EQ(tutorial->step3Ended, 1) << "refused before the ground gate";
+  EXPECT_EQ(store.GetInt("Tutorial2"), 0) << "refused before the ground gate";
   Frames(2);
   Key(engine::KeyCode::Keypad2, true);
   Frames(1);
   Key(engine::KeyCode::Keypad2, false);
   EXPECT_TRUE(hero->isSkilling) << "keypad 2: the hammer's second skill";
   EXPECT_TRUE(Cooling(2));
-  EXPECT_EQ(tutorial->step3Ended, 2);
+  EXPECT_EQ(store.GetInt("Tutorial2"), 1);
 }
 
 // ---------------- the cooldown overlay ----------------

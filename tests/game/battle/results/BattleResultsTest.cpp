@@ -1,10 +1,19 @@
 // A campaign level played to its result in the battle scene: the stars, the payout, the unlocks,
 // the reveal, the rating popup, the loss panel and the exits.
 #include "BattleResultsFixture.h"
+#include "engine/device/Device.h"
+#include "engine/ui/UI.h"
 #include "game/battle/results/BattleDrops.h"
+#include "game/battle/results/RatePanel.h"
 
 namespace resultstest {
 namespace {
+
+/// Presses a button of the battle's UI through the pointer routing.
+void PressUiIn(engine::World& w, const std::string& name) {
+  engine::PressResult r = engine::UI::Press(w, name);
+  ASSERT_TRUE(r.fired) << name << ": " << r.message;
+}
 
 TEST_F(BattleResultsTest, CampaignWinJudgesStarsPaysOnceUnlocksAndRevealsTheRows) {
   Store().SetInt("Unlock1", 3);
@@ -91,7 +100,17 @@ TEST_F(BattleResultsTest, TheFirstWinOfLevelFiveAsksForARatingInsteadOfTheInters
   EXPECT_TRUE(canvas().obj_RatingGame->activeSelf());
   Run(5);
   EXPECT_FALSE(canvas().oneExp) << "the results wait for the popup";
-  canvas().Exit_Rate();
+  // One star: the confirm button shows, and confirming only closes the popup.
+  auto* rate = canvas().obj_RatingGame->GetComponent<game::RatePanel>();
+  ASSERT_NE(rate, nullptr);
+  EXPECT_FALSE(rate->btnRateUs->activeSelf());
+  PressUiIn(world, "btnStar1");
+  EXPECT_TRUE(rate->btnRateUs->activeSelf());
+  EXPECT_EQ(rate->starImg[0]->spriteName(), rate->star);
+  EXPECT_EQ(rate->starImg[1]->spriteName(), rate->unstar);
+  const size_t opened = engine::Device::Global().openedUrls().size();
+  PressUiIn(world, "btnRateUs");
+  EXPECT_EQ(engine::Device::Global().openedUrls().size(), opened) << "no store page for one star";
   EXPECT_FALSE(canvas().obj_RatingGame->activeSelf());
   Run(0.4f);
   EXPECT_FALSE(canvas().oneExp);
@@ -115,7 +134,12 @@ TEST_F(BattleResultsTest, LevelTenAsksThroughItsOwnKeyAndTheRateButtonAlsoPays) 
   EXPECT_EQ(Store().GetInt("Rate10"), 1);
   Run(2.1f);
   ASSERT_TRUE(canvas().obj_RatingGame->activeSelf());
-  canvas().Ok_RateGame();
+  // Four stars open the store page.
+  PressUiIn(world, "btnStar4");
+  const size_t opened = engine::Device::Global().openedUrls().size();
+  PressUiIn(world, "btnRateUs");
+  ASSERT_EQ(engine::Device::Global().openedUrls().size(), opened + 1);
+  EXPECT_EQ(engine::Device::Global().openedUrls().back(), "https://example.com/brawler/store");
   Run(0.6f);
   EXPECT_TRUE(canvas().oneExp);
 }
