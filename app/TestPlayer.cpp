@@ -51,6 +51,11 @@ constexpr float kShotSpeed = 3.5f;
 constexpr float kChargeSpeed = 5.5f;
 /// ... and due within this many seconds is jumped over.
 constexpr float kDodgeWithin = 0.45f;
+/// A lobbed bomb (a shot that rises or falls) seen to come down this close to the hero within this
+/// many seconds is walked away from; its fall is read as the arc a person sees (20 units/s²).
+constexpr float kLobFall = 20;
+constexpr float kLobNear = 1.8f;
+constexpr float kLobWithin = 0.8f;
 
 bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
@@ -162,8 +167,9 @@ void TestPlayer::Observe() {
     if (!bar || bar->fillAmount() > 0) Track(&opponent->gameObject(), true);
   }
   for (auto* list : {&enemies_, &shots_})
-    list->erase(std::remove_if(list->begin(), list->end(), [](const Seen& s) { return !s.fresh || !s.object; }),
-                list->end());
+    list->erase(
+        std::remove_if(list->begin(), list->end(), [](const Seen& s) { return !s.fresh || !s.object; }),
+        list->end());
 }
 
 const TestPlayer::Seen* TestPlayer::NearestEnemy(bool inViewOnly) const {
@@ -177,7 +183,7 @@ const TestPlayer::Seen* TestPlayer::NearestEnemy(bool inViewOnly) const {
 
 TestPlayer::Threat TestPlayer::Incoming() const {
   Threat t;
-  auto check = [&](const Seen& s, float speed, float nearest) {
+  auto check = [&](const Seen& s, float speed, float nearest, bool charge) {
     float dx = s.last.x - hero_.x;
     float closing = dx > 0 ? -s.velocity.x : s.velocity.x;
     if (closing < speed || std::fabs(dx) < nearest) return;
@@ -185,9 +191,27 @@ TestPlayer::Threat TestPlayer::Incoming() const {
     if (std::fabs(dx) / closing > kDodgeWithin) return;
     t.any = true;
     t.fromX = s.last.x;
+    t.charge = charge;
   };
-  for (const Seen& s : shots_) check(s, kShotSpeed, 0.3f);
-  for (const Seen& s : enemies_) check(s, kChargeSpeed, 0.6f);
+  for (const Seen& s : shots_) check(s, kShotSpeed, 0.3f, false);
+  for (const Seen& s : enemies_) check(s, kChargeSpeed, 0.6f, true);
+  return t;
+}
+
+TestPlayer::Threat TestPlayer::IncomingLob() const {
+  Threat t;
+  for (const Seen& s : shots_) {
+    if (std::fabs(s.velocity.y) < 0.5f) continue;  // flies straight: not a lob
+    float vy = s.velocity.y, h = s.last.y - hero_.y;
+    float disc = vy * vy + 2 * kLobFall * h;
+    if (disc < 0) continue;
+    float land = (vy + std::sqrt(disc)) / kLobFall;
+    if (land > kLobWithin) continue;
+    float x = s.last.x + s.velocity.x * land;
+    if (std::fabs(x - hero_.x) > kLobNear) continue;
+    t.any = true;
+    t.fromX = x;
+  }
   return t;
 }
 
@@ -224,7 +248,8 @@ void TestPlayer::HoldArrow(int direction) {
   if (direction == arrow_) return;
   engine::InputSystem& input = world_.Get<engine::InputSystem>();
   if (arrow_ != 0) input.Inject(arrow_ < 0 ? engine::KeyCode::LeftArrow : engine::KeyCode::RightArrow, false);
-  if (direction != 0) input.Inject(direction < 0 ? engine::KeyCode::LeftArrow : engine::KeyCode::RightArrow, true);
+  if (direction != 0)
+    input.Inject(direction < 0 ? engine::KeyCode::LeftArrow : engine::KeyCode::RightArrow, true);
   arrow_ = direction;
 }
 
@@ -336,8 +361,18 @@ void TestPlayer::Fight() {
     HoldAttack(false);
     Press(jumpButton_.get());
     jumpCooldown_ = 45;
-    dodgeDirection_ = threat.fromX > hero_.x ? -1 : 1;
+    // Away from a shot; over a charge, which would catch a hero who lands in front of it again.
+    dodgeDirection_ = (threat.fromX > hero_.x) == threat.charge ? 1 : -1;
     dodgeFrames_ = 14;
+    HoldArrow(dodgeDirection_);
+    return;
+  }
+  Threat lob = IncomingLob();
+  if (lob.any) {
+    // Steps out from under it.
+    HoldAttack(false);
+    dodgeDirection_ = lob.fromX > hero_.x ? -1 : 1;
+    dodgeFrames_ = 24;
     HoldArrow(dodgeDirection_);
     return;
   }
@@ -398,7 +433,8 @@ void TestPlayer::BeforeFrame() {
   Observe();
   // A finger on the attack button comes off once something hides the button, or covers it (seen
   // within a few frames, as a person would).
-  if (!attackHeldPath_.empty() && (!Shown(attackButton_.get()) || (++frame_ % 6 == 0 && !Pressable(attackButton_.get()))))
+  if (!attackHeldPath_.empty() &&
+      (!Shown(attackButton_.get()) || (++frame_ % 6 == 0 && !Pressable(attackButton_.get()))))
     HoldAttack(false);
   // A result panel: the fight is over, the script takes it from here.
   if (Shown(canvas->objWin.get()) || Shown(canvas->objLosePanel.get())) {

@@ -63,12 +63,15 @@ class TestPlayer {
   struct Threat {
     bool any = false;
     float fromX = 0;  ///< where it comes from
+    bool charge = false;  ///< a charging enemy (not a shot)
   };
 
   void NewBattle(game::ManagerCanvas* canvas);
   void Observe();
   void Track(engine::GameObject* obj, bool enemy);
   Threat Incoming() const;
+  /// A lobbed shot coming down on the hero.
+  Threat IncomingLob() const;
   const Seen* NearestEnemy(bool inViewOnly) const;
 
   bool AnswerReviveOffer();

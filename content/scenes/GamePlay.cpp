@@ -12,6 +12,7 @@
 #include "content/scenes/GamePlayResults.h"
 #include "content/scenes/GamePlayUi.h"
 #include "content/scenes/UiStyle.h"
+#include "content/templates/Map2BossShots.h"
 #include "content/templates/PlayerPvpTemplate.h"
 #include "content/templates/PlayerTemplate.h"
 #include "engine/anim/Animator.h"
@@ -114,6 +115,9 @@ GameObject* BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& 
       Point(w, cam, "point_Spawn_Enemy_Camera_Lerp", {-kSpawnOffsetX, kCameraGroundY, 10});
   wave.PointBoundaryRight_Camera = Point(w, cam, "PointBoundaryRight_Camera", {11.5f, kCameraGroundY, 10});
   wave.PointBoundaryLerp_Camera = Point(w, cam, "PointBoundaryLerp_Camera", {-11.5f, kCameraGroundY, 10});
+  // Where the map-1 boss walks in to: 6 units from the view's centre on the side it comes from.
+  canvas.pointTarget_BossMap1 = Point(w, cam, "pointTarget_BossMap1", {6, kCameraGroundY, 10});
+  canvas.pointTarget_BossMap2 = Point(w, cam, "pointTarget_BossMap2", {-6, kCameraGroundY, 10});
   controller->lockLeft = Point(w, cam, "lockLeft", {-12, kCameraGroundY, 10});
   controller->lockRight = Point(w, cam, "lockRight", {12, kCameraGroundY, 10});
   // Solid walls at the edges of the view: they keep the hero in the area while the camera waits at
@@ -174,16 +178,23 @@ void BuildMaths(World& w, GameObject* cam) {
                             &maths->tras_XH_C6_4, &maths->tras_XH_C6_5};
   for (int i = 0; i < 5; ++i)
     *appear[i] = Point(w, cam, "tras_XH_C6_" + std::to_string(i + 1), {-8.f + 4 * i, kCameraGroundY, 10});
-  maths->trans_C5_Right = Point(w, root, "trans_C5_Right", {8, kGroundTop, 0});
-  maths->trans_C5_Lerp = Point(w, root, "trans_C5_Lerp", {-8, kGroundTop, 0});
-  maths->trans_C5_Right_In = Point(w, root, "trans_C5_Right_In", {5, kGroundTop, 0});
-  maths->trans_C5_Lerp_In = Point(w, root, "trans_C5_Lerp_In", {-5, kGroundTop, 0});
+  // The shuttle runner's turn points travel with the camera: the outer ones past the edges of the
+  // view (and the spawn points), the inner ones where it stops to shoot, well inside it.
+  const float viewHalfWidth =
+      (game::ManagerMenu::typeMode == 1 ? kSurvivalViewHalfHeight : kViewHalfHeight) * 16 / 9;
+  maths->trans_C5_Right = Point(w, cam, "trans_C5_Right", {viewHalfWidth + 1.5f, kCameraGroundY, 10});
+  maths->trans_C5_Lerp = Point(w, cam, "trans_C5_Lerp", {-viewHalfWidth - 1.5f, kCameraGroundY, 10});
+  maths->trans_C5_Right_In = Point(w, cam, "trans_C5_Right_In", {4.5f, kCameraGroundY, 10});
+  maths->trans_C5_Lerp_In = Point(w, cam, "trans_C5_Lerp_In", {-4.5f, kCameraGroundY, 10});
   maths->trans_Bullet_Atk5 = Point(w, root, "trans_Bullet_Atk5", {0, kGroundTop, 0});
+  // The strikes of the map-2 mini-boss's bullet walk, hidden until the walk shows them.
+  for (int i = 0; i < kC9StrikeCount; ++i) w.Instantiate("Effect/C9_Strike", maths->trans_Bullet_Atk5.get());
   maths->t_Bullet_Bossmap1 = Point(w, root, "t_Bullet_Bossmap1", {0, kGroundTop, 0});
-  maths->C9_Trans1 = Point(w, root, "C9_Trans1", {-6, kGroundTop, 0});
-  maths->C9_Trans2 = Point(w, root, "C9_Trans2", {-2, kGroundTop, 0});
-  maths->C9_Trans3 = Point(w, root, "C9_Trans3", {2, kGroundTop, 0});
-  maths->C9_Trans4 = Point(w, root, "C9_Trans4", {6, kGroundTop, 0});
+  // The start points of the mini-boss's bullet walk travel with the camera, across its view.
+  maths->C9_Trans1 = Point(w, cam, "C9_Trans1", {-11, kCameraGroundY, 10});
+  maths->C9_Trans2 = Point(w, cam, "C9_Trans2", {-7, kCameraGroundY, 10});
+  maths->C9_Trans3 = Point(w, cam, "C9_Trans3", {7, kCameraGroundY, 10});
+  maths->C9_Trans4 = Point(w, cam, "C9_Trans4", {11, kCameraGroundY, 10});
   maths->transApearBoss = Point(w, root, "transApearBoss", {6, kGroundTop, 0});
 
   // Effect rings: each is filled with copies of its template under its own holder.
@@ -647,6 +658,40 @@ const game::GameData& BattleGameData() {
   return data;
 }
 
+void SetEnemyTables(game::ManagerCanvas& canvas, const game::GameData& data) {
+  canvas.dA1 = data.dA1;
+  canvas.dA2 = data.dA2;
+  canvas.dA3 = data.dA3;
+  canvas.dA4 = data.dA4;
+  canvas.dA5 = data.dA5;
+  canvas.dA6 = data.dA6;
+  canvas.dA7 = data.dA7;
+  canvas.dA8 = data.dA8;
+  canvas.dA9 = data.dA9;
+  canvas.dA10 = data.dA10;
+  canvas.dC1 = data.dC1;
+  canvas.dC2 = data.dC2;
+  canvas.dC3 = data.dC3;
+  canvas.dC4 = data.dC4;
+  canvas.dC5 = data.dC5;
+  canvas.dC6 = data.dC6;
+  canvas.dC7 = data.dC7;
+  canvas.dC8 = data.dC8;
+  canvas.dC9 = data.dC9;
+  canvas.dC10 = data.dC10;
+  canvas.dE1 = data.dE1;
+  canvas.dE2 = data.dE2;
+  canvas.dE3 = data.dE3;
+  canvas.dE4 = data.dE4;
+  canvas.dE5 = data.dE5;
+  canvas.dE6 = data.dE6;
+  canvas.dE7 = data.dE7;
+  canvas.dE8 = data.dE8;
+  canvas.dE9 = data.dE9;
+  canvas.dE10 = data.dE10;
+  canvas.dE11 = data.dE11;
+}
+
 void BuildGamePlay(World& w, const game::GameData& data) {
   LoadBattleAnimation();
   game::ManagerCanvas* canvas = nullptr;
@@ -667,37 +712,7 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   wave->survival_mod = data.survival_mod;
 
   BuildCanvas(w, canvas, controller, hud);
-  canvas->dA1 = data.dA1;
-  canvas->dA2 = data.dA2;
-  canvas->dA3 = data.dA3;
-  canvas->dA4 = data.dA4;
-  canvas->dA5 = data.dA5;
-  canvas->dA6 = data.dA6;
-  canvas->dA7 = data.dA7;
-  canvas->dA8 = data.dA8;
-  canvas->dA9 = data.dA9;
-  canvas->dA10 = data.dA10;
-  canvas->dC1 = data.dC1;
-  canvas->dC2 = data.dC2;
-  canvas->dC3 = data.dC3;
-  canvas->dC4 = data.dC4;
-  canvas->dC5 = data.dC5;
-  canvas->dC6 = data.dC6;
-  canvas->dC7 = data.dC7;
-  canvas->dC8 = data.dC8;
-  canvas->dC9 = data.dC9;
-  canvas->dC10 = data.dC10;
-  canvas->dE1 = data.dE1;
-  canvas->dE2 = data.dE2;
-  canvas->dE3 = data.dE3;
-  canvas->dE4 = data.dE4;
-  canvas->dE5 = data.dE5;
-  canvas->dE6 = data.dE6;
-  canvas->dE7 = data.dE7;
-  canvas->dE8 = data.dE8;
-  canvas->dE9 = data.dE9;
-  canvas->dE10 = data.dE10;
-  canvas->dE11 = data.dE11;
+  SetEnemyTables(*canvas, data);
   canvas->dControlData = data.dControlData;
   canvas->info_Tree_Skill = data.info_Tree_Skill;
   canvas->dCoinMission = data.dCoinMission;

@@ -8,6 +8,10 @@ namespace engine {
 class World;
 }
 
+namespace game {
+class ManagerCanvas;
+}
+
 namespace content {
 
 /// The balance data of content/data/, loaded once per run; empty (with an error logged) when the
@@ -18,6 +22,9 @@ const game::GameData& BattleGameData();
 /// director with its spawn holder, the tag pool, the battle maths with its rings, coins and labels,
 /// the backgrounds, and the battle canvas with its HUD. Call inside a scene build.
 void BuildGamePlay(engine::World& world, const game::GameData& data);
+
+/// Gives the battle canvas the enemies' tables of `data` (DA1 .. DE11).
+void SetEnemyTables(game::ManagerCanvas& canvas, const game::GameData& data);
 
 /// The template names of the pooled objects: "Pool/" followed by the pool tag.
 std::string PoolTemplate(const std::string& tag);

@@ -420,14 +420,16 @@ void MenuBuilder::OtherPanels(GameObject* canvas) {
   CurrencyRow(mission, 4, "Mis", false);
   Label(mission, "Title", {0, 220}, {600, 60}, "DAILY MISSIONS", 40);
   menu_->btnMission_Back = Button(mission, "btnMission_Back", {-560, 320}, {120, 50}, "BACK");
+  economy_->Missions(mission);
 
   GameObject* cards = Panel(canvas, "obj_Card_Panel", false);
   menu_->obj_Card_Panel = cards;
   TopBar(cards);
   menu_->managerCard = cards->AddComponent<game::ManagerCard>();
   CurrencyRow(cards, 5, "BoxPanel");
-  Label(cards, "Title", {0, 220}, {600, 60}, "CARD BOX", 40);
+  Label(cards, "Title", {0, 238}, {600, 40}, "SPECIAL BOX", 32);
   menu_->btn_Card_Exit = Button(cards, "btn_Card_Exit", {-560, 320}, {120, 50}, "BACK");
+  economy_->SpecialBox(cards);
 }
 
 void MenuBuilder::Overlays(GameObject* canvas) {
@@ -518,6 +520,7 @@ void MenuBuilder::Overlays(GameObject* canvas) {
     daily->maskClaim[d]->SetActive(false);
   }
   CloseButton(gift, "btnGiftClose", gift);
+  economy_->Gift(gift, *daily);
 
   // The loading object: showing it loads the battle scene.
   GameObject* loading = Panel(canvas, "objLoadScence", false, Color{0, 0, 0, 1});
@@ -612,14 +615,14 @@ void MenuBuilder::PvpLobby(GameObject* canvas) {
   lobby->objGotoShop = shop;
 
   // The Elo board: twenty rows and the player's own row.
-  GameObject* boardObj = Image(pvp, "LoadRankPvP", {350, 0}, {560, 600}, uistyle::kGroup);
+  GameObject* boardObj = Image(pvp, "LoadRankPvP", {340, -30}, {560, 580}, uistyle::kGroup);
   menu_->loadRankPvP = boardObj;
   auto* board = boardObj->AddComponent<game::LoadRankPvP>();
-  Label(boardObj, "Title", {0, 275}, {400, 40}, "ELO BOARD", 26);
+  Label(boardObj, "Title", {0, 265}, {400, 40}, "ELO BOARD", 26);
   GameObject* loadingRank = Rect(boardObj, "animLoadrank", {0, 0}, {300, 40});
   Label(loadingRank, "Text", {0, 0}, {300, 40}, "LOADING...", 22);
   board->animLoadrank = loadingRank;
-  GameObject* rows = Rect(boardObj, "layerGroup", {0, 30}, {540, 440});
+  GameObject* rows = Rect(boardObj, "layerGroup", {0, 20}, {540, 440});
   board->layerGroup = rows;
   for (int i = 0; i < game::LoadRankPvP::kRows; ++i) {
     std::string n = std::to_string(i + 1);
@@ -630,7 +633,7 @@ void MenuBuilder::PvpLobby(GameObject* canvas) {
     board->lstWinrate[i] = Label(row, "Winrate", {210, 0}, {110, 22}, "", 14);
     row->SetActive(false);
   }
-  GameObject* own = Image(boardObj, "OwnRow", {0, -260}, {540, 40}, uistyle::kAccent);
+  GameObject* own = Image(boardObj, "OwnRow", {0, -252}, {540, 40}, uistyle::kAccent);
   board->txtRankPlayer_PvP = Label(own, "txtRankPlayer_PvP", {-240, 0}, {50, 30}, "-", 16);
   board->txtNamePlayer_PvP = Label(own, "txtNamePlayer_PvP", {-90, 0}, {240, 30}, "", 16);
   board->txtElo = Label(own, "txtElo", {100, 0}, {100, 30}, "", 16);

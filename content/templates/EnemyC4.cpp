@@ -81,7 +81,7 @@ void BuildShooter(GameObject& root, game::EnemyC4& enemy, const std::string& tag
 
   GameObject* hurt = Child(root, "BoxReciveAttack", {0, 0, 0});
   hurt->layer = engine::Physics::NameToLayer("Enemy");
-  hurt->AddComponent<engine::BoxCollider2D>(Vec2{1.0f, 2.4f}, Vec2{0, -0.6f}, true);
+  hurt->AddComponent<engine::BoxCollider2D>(Vec2{1.0f, 2.0f}, Vec2{0, -0.2f}, true);
   hurt->AddComponent<game::ReciveAttack>()->heathEnemy = heath;
 
   AddEnemyHealthBar(root, *heath, 1.1f);

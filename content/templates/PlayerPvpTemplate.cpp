@@ -84,7 +84,9 @@ GameObject* Aura(GameObject* parent, const std::string& name, Vec3 local, Vec2 s
 void BuildOpponent(GameObject& root) {
   LoadOpponentAnimation();
   root.tag = "PlayerPVP";
-  root.layer = engine::Physics::NameToLayer("Default");
+  // The fighters' layer: the hero's blows find it by contact, its triggers are no hit boxes, and no
+  // enemy code looks for it.
+  root.layer = engine::Physics::NameToLayer("Player");
   root.transform().SetPosition({6, GroundTop() + 0.05f, 0});
 
   auto* rb = root.AddComponent<engine::Rigidbody2D>();

@@ -88,6 +88,8 @@ void ManagerCanvas::SettlePvP(bool win) {
   if (win)
     if (engine::Text* next = TextOfChild(btnNext, 0)) next->SetText("TRY AGAIN");
   SetShown(objWin, true);
+  // The double-reward button is hidden in a duel: so is the lock over it that the panel's opening set.
+  SetShown(lockX2Coin, false);
   if (win && AdmobScript::Instance) AdmobScript::Instance->ShowInter();
 }
 

@@ -6,41 +6,5 @@
 
 namespace game {
 
-class EnemyA7 : public StandInEnemyOf<&ManagerCanvas::dA7> {};
-
-class EnemyA8 : public StandInEnemyOf<&ManagerCanvas::dA8> {};
-
-class MiniBoss1 : public StandInEnemyOf<&ManagerCanvas::dA9> {
- public:
-  // What a hit box of the mini-boss's claw asks of it.
-  int indexCuongNo = 0;
-  void Set_HoiMau_MiniBoss() {}
-};
-
-class BossMap1 : public StandInEnemyOf<&ManagerCanvas::dA10> {
- public:
-  static inline engine::Ref<BossMap1> Instance;
-  void OnCreate() override { Instance = this; }
-};
-
-class EnemyC5 : public StandInEnemyOf<&ManagerCanvas::dC5> {};
-
-class EnemyC6 : public StandInEnemyOf<&ManagerCanvas::dC6> {};
-
-class EnemyC8 : public StandInEnemyOf<&ManagerCanvas::dC8> {};
-
-class EnemyC9 : public StandInEnemyOf<&ManagerCanvas::dC9> {
- public:
-  static inline engine::Ref<EnemyC9> Instance;
-  void OnCreate() override { Instance = this; }
-  // What a hit box of the mini-boss asks of it.
-  void Check_Step2() {}
-};
-
-class EnemyC10 : public StandInEnemyOf<&ManagerCanvas::dC10> {
- public:
-  static inline engine::Ref<EnemyC10> Instance;
-  void OnCreate() override { Instance = this; }
-};
 
 }  // namespace game

@@ -28,6 +28,8 @@ void Enemy_e2::SetData(int indexLevel) {
 }
 
 void Enemy_e2::OnEnable() {
+  // Every life starts as the first: the blocking box its last death took away is back.
+  if (obj_Box_LockPlayer) obj_Box_LockPlayer->SetActive(true);
   checkDie = false;
   finishAnim = false;
   begin = 0;

@@ -26,6 +26,9 @@ void Enemy_e3::SetData(int indexLevel) {
 }
 
 void Enemy_e3::OnEnable() {
+  // Every life starts as the first: no clip held from the last death, the blocking box up.
+  if (allAnim) allAnim->ClearTracks();
+  if (obj_Box_LockPlayer) obj_Box_LockPlayer->SetActive(true);
   checkDie = false;
   finishAnim = false;
   begin = 0;

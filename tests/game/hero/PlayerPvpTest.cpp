@@ -364,3 +364,36 @@ TEST_F(PvpTest, APulsedSkillBoxStrikesAgainEveryFifthOfASecondOnlyInPvp) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three minutes of each family against a hero that stands and takes it: the opponent's clips raise
+// every release its plans wait for, so no plan action lasts longer than the longest skill (the
+// sword's whirl, 5.5 s), and the plans do start skills and jumps.
+TEST_F(PvpTest, ThreeMinutesOfEachFamilyNeverStickInAPlanAction) {
+  for (int family = 0; family < 5; ++family) {
+    SCOPED_TRACE(family);
+    if (p) world.Destroy(&p->gameObject());
+    if (hero) world.Destroy(&hero->gameObject());
+    Frame();
+    Duel(3, family);
+    engine::Random::Current().ClearScript();
+    hero->heathPlayer->heath = 1e12f;
+    p->targetAtk = &hero->gameObject();
+    float stretch = 0, longest = 0;
+    bool skilled = false, jumped = false;
+    for (int i = 0; i < 180 * 60; ++i) {
+      Frame();
+      stretch = p->checkSkill ? stretch + frame : 0;
+      longest = std::max(longest, stretch);
+      skilled = skilled || Skill() != 0;
+      jumped = jumped || Jumped();
+    }
+    EXPECT_LE(longest, 6.f);
+    EXPECT_TRUE(skilled);
+    EXPECT_TRUE(jumped);
+    EXPECT_TRUE(p->PlanLoopRunning());
+  }
+}
+
+}  // namespace

@@ -55,6 +55,27 @@ TEST_F(Map2EnemiesTest, ControllersPlayEveryStateTheCodeNamesAndEndTheStatesItWa
         {7, "walk"}, {8, "hit2"}, {9, "hit"}, {10, "die1"}, {11, "die2"}, {-12, "die_punch"},
         {-14, "die_sword"}, {-13, "die_chuy"}, {-11, "die_gay"}, {-15, "die_hammer"}},
        {{"attack1", "CompleteState"}, {"attack2", "CompleteState"}, {"attack3", "CompleteState"}}},
+      {"EnemyC6",
+       {{0, "idle"}, {1, "atk1"}, {2, "atk2"}, {3, "atk3"}, {5, "run"}, {-5, "walk"}, {6, "idle"}, {7, "hit"},
+        {8, "hit2"}, {9, "die1"}, {10, "die2"}, {11, "appear"}, {-12, "die_punch"}, {-14, "die_sword"},
+        {-13, "die_chuy"}, {-11, "die_gay"}, {-15, "die_hammer"}},
+       {{"atk1", "CompleteState"}, {"atk2", "CompleteState"}, {"atk3", "CompleteState"}, {"appear", "XuatHien"}}},
+      {"EnemyC8",
+       {{0, "hulk"}, {1, "atk1"}, {2, "atk2"}, {3, "atk3"}, {4, "idle"}, {5, "walk"}, {8, "run"}, {6, "hulk_end"},
+        {9, "hit2"}, {10, "hit"}, {11, "die1"}, {12, "die2"}, {-12, "die_punch"}, {-14, "die_sword"},
+        {-13, "die_chuy"}, {-11, "die_gay"}, {-15, "die_hammer"}},
+       {{"atk1", "CompleteState"}, {"atk2", "CompleteState"}, {"atk3", "CompleteState"}, {"hulk_end", "End_Hulk"}}},
+      {"EnemyC9",
+       {{0, "idle"}, {8, "idle"}, {9, "walk"}, {1, "stomp"}, {2, "atk_tail"}, {5, "atk_fire"}, {4, "atk_walk"},
+        {3, "jump"}, {-3, "land"}, {6, "hit"}, {7, "hit2"}, {-11, "die"}},
+       {{"stomp", "CompleteState"}, {"atk_tail", "CompleteState"}, {"atk_fire", "CompleteState"},
+        {"atk_walk", "CompleteState"}}},
+      {"EnemyC10",
+       {{0, "idle"}, {15, "idle"}, {14, "walk"}, {1, "strike1"}, {2, "strike2"}, {3, "strike2b"}, {4, "strike3"},
+        {13, "flash"}, {5, "swing1"}, {16, "swing2"}, {17, "swing3"}, {9, "bigswing"}, {6, "jump"}, {7, "land"},
+        {11, "hit"}, {-11, "die"}},
+       {{"strike1", "CompleteState"}, {"strike2", "CompleteState"}, {"strike2b", "CompleteState"},
+        {"strike3", "CompleteState"}, {"bigswing", "CompleteState"}}},
       {"EnemyC2",
        {{0, "idle"}, {1, "atk1"}, {2, "atk2"}, {3, "atk3"}, {4, "attack_run1"}, {5, "attack_run2"},
         {6, "run_start"}, {7, "idle"}, {8, "run"}, {9, "walk"}, {10, "hit"}, {11, "hit2"}, {12, "flash"},
@@ -71,12 +92,15 @@ TEST_F(Map2EnemiesTest, ControllersPlayEveryStateTheCodeNamesAndEndTheStatesItWa
        {{"shoot", "CompleteState"}}},
       {"EnemyC7", {{0, "idle_fly"}, {1, "shoot"}, {2, "fly_move"}, {3, "idle_fly"}, {4, "die"}},
        {{"shoot", "CompleteState"}}},
+      {"EnemyC5",
+       {{0, "idle"}, {1, "run_attack"}, {3, "run"}, {4, "stop"}, {5, "shot"}, {6, "run_cross"}, {7, "die"}},
+       {}},
   };
   // clang-format on
   for (const ControllerCase& c : cases) {
     SCOPED_TRACE(c.tag);
     GameObject* e = SpawnReady(c.tag, 8, 0);
-    engine::Animator& anim = *Machine(e)->anim;
+    engine::Animator& anim = *e->GetComponentInChildren<engine::Animator>(true);
     EXPECT_NO_THROW(anim.CheckEvents());  // every event of every clip finds its receiver
     const engine::AnimatorController& ctrl = *anim.controller();
     for (const auto& [index, state] : c.states) {
@@ -113,6 +137,8 @@ struct ReactionCase {
 TEST_F(Map2EnemiesTest, HitReactionsDifferByClass) {
   const ReactionCase cases[] = {
       {"EnemyC1", {"attack1", "attack2", "attack3"}, 9, 8, true, "C1_die"},
+      {"EnemyC6", {"atk1", "atk2", "atk3"}, 7, 8, false, "C6_Die"},
+      {"EnemyC8", {"atk1", "atk2", "atk3"}, 10, 9, false, "C8_die"},
       {"EnemyC2", {"atk1", "atk2", "atk3", "attack_run1", "attack_run2"}, 10, 11, false, "C2_die"},
       {"EnemyC3", {"atk1", "atk2", "atk3", "atk_run"}, 9, 10, false, "A1_die"},
   };

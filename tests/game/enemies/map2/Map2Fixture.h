@@ -40,6 +40,11 @@ class Map2Test : public EnemyTest {
       ring->obj = std::string("Ring/") + name;
       ring->t = world.CreateObject(std::string("t_") + name, battle);
     }
+    // The shuttle runner's turn points, as the battle scene has them around the camera at x 0.
+    maths->trans_C5_Lerp = Point("trans_C5_Lerp", nullptr, {-14, 0, 0});
+    maths->trans_C5_Right = Point("trans_C5_Right", nullptr, {14, 0, 0});
+    maths->trans_C5_Lerp_In = Point("trans_C5_Lerp_In", nullptr, {-7, 0, 0});
+    maths->trans_C5_Right_In = Point("trans_C5_Right_In", nullptr, {7, 0, 0});
     wave->controlAmountEne = 5;
     wave->amount_Enemy = 100;  // no kill here is the level's last
   }
