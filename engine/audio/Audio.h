@@ -56,7 +56,7 @@ class NullAudioBackend : public AudioBackend {
   void Stop(uint64_t voice) override;
 
   /// The newest starts kept: a long run keeps between this many and twice as many.
-  static constexpr size_t kKeptStarts = 4096;
+  static constexpr size_t kKeptStarts = 1024;
   /// Every start since the last Clear (the newest ones of a long run), in order.
   const std::vector<VoiceStart>& played() const { return played_; }
   /// The clip names of played(), in order.

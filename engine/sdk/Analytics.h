@@ -53,7 +53,7 @@ class Analytics {
   void LogAppOpen() { LogEvent(kAppOpen); }
 
   /// The newest events kept: a long run keeps between this many and twice as many.
-  static constexpr size_t kKeptEvents = 4096;
+  static constexpr size_t kKeptEvents = 1024;
   /// Every event logged by these services (the newest ones of a long run), in order.
   const std::vector<AnalyticsEvent>& events() const { return events_; }
   /// The events logged since the last call (the driver's "dump events").

@@ -418,7 +418,9 @@ Prefs::LoadResult Prefs::Parse(const std::string& text, std::string* reason) {
     *reason = "the top level is not an object";
     return LoadResult::kDamaged;
   }
-  for (const auto& [key, entry] : root.items()) {
+  for (const auto& item : root.items()) {
+    const std::string& key = item.key();
+    const json& entry = item.value();
     auto bad = [&](const char* what) {
       *reason = "key " + Quoted(key) + ": " + what;
       return LoadResult::kDamaged;

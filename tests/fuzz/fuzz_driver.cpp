@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);)
     if (line.find("call") != std::string::npos) return 0;
-  static Game game;
+  // Never destroyed: the world must not outlive the engine's own static tables at exit.
+  static Game& game = *new Game;
   int budget = kFramesPerInput;
   std::ostringstream out;
   app::DriverContext ctx{*game.world, out, 1.f / 60, [&](int n) {

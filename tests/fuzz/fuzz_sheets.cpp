@@ -1,6 +1,8 @@
 // The sheet import: one shipped sheet replaced by the input, then the whole import run; a bad sheet
 // is refused with an ImportError or a DataError naming it, nothing else escapes. The cells' number
 // parsers get the raw input too.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "FuzzInput.h"
+#include "game/data/DataJson.h"
 #include "game/data/ImportSheets.h"
 #include "game/data/Load_CSV.h"
 
