@@ -192,8 +192,8 @@ def table_a7():
     out = []
     for r in range(ENEMY_ROWS):
         h = design_level(r)
-        hp, boom = sized(h, 7, 14)
-        _, melee = sized(h, 7, 20)
+        hp, boom = sized(h, 5, 22)
+        _, melee = sized(h, 5, 26)
         out.append([round(hp), r1(boom), r1(melee), 2.0, attack_delay(2.2, r), 0.5])
     return out
 
@@ -201,7 +201,7 @@ def table_a7():
 def table_a8():
     out = []
     for r in range(ENEMY_ROWS):
-        hp, dmg = sized(design_level(r), 7, 18)
+        hp, dmg = sized(design_level(r), 5, 30)
         out.append([round(hp), r1(dmg), 2.3, 9, attack_delay(1.8, r), 0.5])
     return out
 
@@ -252,8 +252,8 @@ def hand_boss_tables():
     tables["DA10"] = {"Level": boss_rows(
         ["hp", "speedMove", "dmgBullet", "dmgPunch", "dmgDam", "speedPhiThan", "dmgLaze", "dmgChemLoanXa",
          "dmgDamXuong", "dmgChem_Teleport", "timeDelayAttack", "timeDelayHit", "attackTimeGun"],
-        80, {"dmgBullet": 24, "dmgPunch": 12, "dmgDam": 11, "dmgLaze": 20, "dmgChemLoanXa": 14,
-             "dmgDamXuong": 10, "dmgChem_Teleport": 11},
+        80, {"dmgBullet": 40, "dmgPunch": 12, "dmgDam": 16, "dmgLaze": 30, "dmgChemLoanXa": 50,
+             "dmgDamXuong": 14, "dmgChem_Teleport": 16},
         {"speedMove": 2.6, "speedPhiThan": 10, "timeDelayAttack": lambda r: attack_delay(1.4, r),
          "timeDelayHit": 0.8, "attackTimeGun": 1.0})}
     tables["DC9"] = {"Level": boss_rows(
