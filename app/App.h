@@ -8,6 +8,7 @@ namespace app {
 int Main(int argc, char** argv);
 /// Registers the content and opens the first scene ("Menu" unless another is named).
 void StartGame(engine::World& world, const std::string& scene = "Menu");
-/// Sends the quit notice and writes the store.
-void QuitGame(engine::World& world);
+/// Sends the quit notice and writes the store (one more try after any failed write). Returns false,
+/// having said so on stderr, when the store could not be written: the caller exits non-zero.
+bool QuitGame(engine::World& world);
 }  // namespace app

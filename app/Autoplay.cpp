@@ -9,9 +9,11 @@
 #include "app/Dump.h"
 #include "app/TestPlayer.h"
 #include "engine/core/World.h"
+#include "game/battle/GameController.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/hero/HeathPlayer.h"
 #include "game/hero/Player.h"
+#include "game/menu/ManagerMenu.h"
 
 namespace app {
 
@@ -19,10 +21,13 @@ namespace {
 
 bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
 
-/// The result shown on the screen: "win", "loss" or empty while the fight goes on.
+/// The result shown on the screen: "win", "loss" or empty while the fight goes on. A PvP result
+/// shows on the win panel either way; its gem line says which (a gain or a loss of the bet).
 std::string ShownResult() {
   game::ManagerCanvas* canvas = game::ManagerCanvas::Instance.get();
   if (!canvas) return "";
+  if (Shown(canvas->objWin) && Shown(canvas->infoPvP) && canvas->txtGemPvP)
+    return canvas->txtGemPvP->text().find(":+") != std::string::npos ? "win" : "loss";
   if (Shown(canvas->objWin)) return "win";
   if (Shown(canvas->objLosePanel)) return "loss";
   return "";
@@ -31,6 +36,17 @@ std::string ShownResult() {
 int KillsShown() {
   game::ManagerCanvas* canvas = game::ManagerCanvas::Instance.get();
   return canvas ? canvas->count_Die_Enemy : 0;
+}
+
+/// What shows a fight going on: the kills, and in a duel (which has none) the two health bars.
+double Progress() {
+  double p = KillsShown();
+  game::GameController* controller = game::GameController::Instance.get();
+  if (controller && game::ManagerMenu::typeMode == 2) {
+    if (controller->igHealth_PvP) p += controller->igHealth_PvP->fillAmount() * 1e3;
+    if (controller->igHeath) p += controller->igHeath->fillAmount() * 1e6;
+  }
+  return p;
 }
 
 void Finish(FightReport& r, DriverContext& ctx, TestPlayer& player) {
@@ -65,7 +81,7 @@ FightReport PlayUntilEnd(DriverContext& ctx, std::optional<double> maxSeconds, i
   TestPlayer& player = TestPlayerOf(ctx);
   if (!player.on()) throw ScriptError("autoplay is off (autoplay on first)");
   FightReport r;
-  int kills = KillsShown();
+  double progress = Progress();
   int still = 0;
   for (;;) {
     r.result = ShownResult();
@@ -83,9 +99,9 @@ FightReport PlayUntilEnd(DriverContext& ctx, std::optional<double> maxSeconds, i
     }
     ctx.Run(1);
     ++r.frames;
-    int now = KillsShown();
-    still = now == kills ? still + 1 : 0;
-    kills = now;
+    double now = Progress();
+    still = now == progress ? still + 1 : 0;
+    progress = now;
   }
   Finish(r, ctx, player);
   return r;

@@ -1,6 +1,9 @@
 #include "app/Driver.h"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
+#include <variant>
 #include <functional>
 #include <iostream>
 #include <istream>
@@ -10,6 +13,7 @@
 
 #include "app/Dump.h"
 #include "app/TestPlayer.h"
+#include "engine/core/Format.h"
 #include "engine/core/World.h"
 #include "engine/storage/Prefs.h"
 
@@ -40,6 +44,22 @@ float ParseFloat(const std::string& s) {
   return v;
 }
 
+// A finite number within [lo, hi], fully parsed.
+float ParseFloatIn(const std::string& s, float lo, float hi, const char* what) {
+  float v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) || v < lo || v > hi) {
+    throw ScriptError(std::string(what) + " takes a number from " + engine::FormatGeneral(lo) + " to " +
+                      engine::FormatGeneral(hi) + ", not '" + s + "'");
+  }
+  return v;
+}
+
+// The longest run one `seconds` command may ask for: a day of game time.
+constexpr float kMaxSeconds = 86400;
+// The time scale's bounds (0 freezes the game; above 100 a physics step would cover too much time).
+constexpr float kMaxTimeScale = 100;
+
 struct Quit {};
 
 // The core commands; subsystems add theirs from their own files.
@@ -57,21 +77,32 @@ const bool registered = [] {
   });
   RegisterCommand("seconds", [](DriverContext& c, const std::vector<std::string>& a) {
     NeedArgs(a, 1, "seconds S");
-    float s = ParseFloat(a[0]);
-    if (s < 0) throw ScriptError("seconds must not be negative");
+    float s = ParseFloatIn(a[0], 0, kMaxSeconds, "seconds");
     c.Run(static_cast<int>(s / c.frameTime + 0.5f));
   });
   RegisterCommand("timescale", [](DriverContext& c, const std::vector<std::string>& a) {
     NeedArgs(a, 1, "timescale X");
-    engine::Time::SetTimeScale(ParseFloat(a[0]));
+    engine::Time::SetTimeScale(ParseFloatIn(a[0], 0, kMaxTimeScale, "timescale"));
   });
   RegisterCommand("set", [](DriverContext& c, const std::vector<std::string>& a) {
     NeedArgs(a, 3, "set int|float|string KEY VALUE");
     auto& prefs = engine::Prefs::Global();
-    if (a[0] == "int") prefs.SetInt(a[1], ParseInt(a[2]));
-    else if (a[0] == "float") prefs.SetFloat(a[1], ParseFloat(a[2]));
-    else if (a[0] == "string") prefs.SetString(a[1], a[2]);
+    engine::PrefValue value;
+    if (a[0] == "int") value = ParseInt(a[2]);
+    else if (a[0] == "float") value = ParseFloat(a[2]);
+    else if (a[0] == "string") value = a[2];
     else throw ScriptError("set: type must be int, float or string, not '" + a[0] + "'");
+    // A declared key takes only what the game bounds it to.
+    if (const engine::PrefRegistry* registry = prefs.registry()) {
+      std::string why = registry->Check(a[1], value);
+      if (!why.empty()) throw ScriptError("set: the key \"" + a[1] + "\" takes no '" + a[2] + "': it " + why);
+    }
+    std::visit([&](const auto& v) {
+      using V = std::decay_t<decltype(v)>;
+      if constexpr (std::is_same_v<V, int32_t>) prefs.SetInt(a[1], v);
+      else if constexpr (std::is_same_v<V, float>) prefs.SetFloat(a[1], v);
+      else prefs.SetString(a[1], v);
+    }, value);
   });
   RegisterCommand("delete", [](DriverContext&, const std::vector<std::string>& a) {
     NeedArgs(a, 1, "delete KEY");

@@ -16,6 +16,7 @@
 #include "game/battle/results/RevivalPanel.h"
 #include "game/enemies/common/HeathEnemy.h"
 #include "game/hero/Player.h"
+#include "game/hero/Player_PVP.h"
 
 namespace app {
 
@@ -50,6 +51,11 @@ constexpr float kShotSpeed = 3.5f;
 constexpr float kChargeSpeed = 5.5f;
 /// ... and due within this many seconds is jumped over.
 constexpr float kDodgeWithin = 0.45f;
+/// A lobbed bomb (a shot that rises or falls) seen to come down this close to the hero within this
+/// many seconds is walked away from; its fall is read as the arc a person sees (20 units/s²).
+constexpr float kLobFall = 20;
+constexpr float kLobNear = 1.8f;
+constexpr float kLobWithin = 0.8f;
 
 bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
@@ -109,8 +115,8 @@ void TestPlayer::NewBattle(game::ManagerCanvas* canvas) {
 
 // ---------------- looking ----------------
 
-void TestPlayer::Track(GameObject* obj) {
-  std::vector<Seen>& list = StartsWith(obj->tag, "Enemy") ? enemies_ : shots_;
+void TestPlayer::Track(GameObject* obj, bool enemy) {
+  std::vector<Seen>& list = enemy ? enemies_ : shots_;
   engine::Vec2 p = obj->transform().position();
   for (Seen& s : list)
     if (s.object.get() == obj) {
@@ -142,9 +148,9 @@ void TestPlayer::Observe() {
         // A fallen enemy still shows for a moment (its health bar empty); only the living are fought.
         auto* health = o->GetComponentInChildren<game::HeathEnemy>();
         if (health && health->heathCurent <= 0) continue;
-        Track(o);
+        Track(o, true);
       } else if (StartsWith(o->tag, "Bullet") || StartsWith(o->tag, "Toxic")) {
-        Track(o);
+        Track(o, false);
       }
     }
   // The battle's own shots and thrown knives live in the holders of its effect rings.
@@ -152,11 +158,18 @@ void TestPlayer::Observe() {
     for (auto& holder : maths->children()) {
       if (!StartsWith(holder->name, "t_") || holder->name.find("Coin") != std::string::npos) continue;
       for (auto& o : holder->children())
-        if (Shown(o.get())) Track(o.get());
+        if (Shown(o.get())) Track(o.get(), false);
     }
+  // The PvP opponent is fought as an enemy while its bar on the HUD is not empty.
+  if (game::Player_PVP* opponent = game::Player_PVP::Instance.get(); opponent && Shown(&opponent->gameObject())) {
+    game::GameController* controller = game::GameController::Instance.get();
+    engine::UIImage* bar = controller ? controller->igHealth_PvP.get() : nullptr;
+    if (!bar || bar->fillAmount() > 0) Track(&opponent->gameObject(), true);
+  }
   for (auto* list : {&enemies_, &shots_})
-    list->erase(std::remove_if(list->begin(), list->end(), [](const Seen& s) { return !s.fresh || !s.object; }),
-                list->end());
+    list->erase(
+        std::remove_if(list->begin(), list->end(), [](const Seen& s) { return !s.fresh || !s.object; }),
+        list->end());
 }
 
 const TestPlayer::Seen* TestPlayer::NearestEnemy(bool inViewOnly) const {
@@ -181,6 +194,23 @@ TestPlayer::Threat TestPlayer::Incoming() const {
   };
   for (const Seen& s : shots_) check(s, kShotSpeed, 0.3f);
   for (const Seen& s : enemies_) check(s, kChargeSpeed, 0.6f);
+  return t;
+}
+
+TestPlayer::Threat TestPlayer::IncomingLob() const {
+  Threat t;
+  for (const Seen& s : shots_) {
+    if (std::fabs(s.velocity.y) < 0.5f) continue;  // flies straight: not a lob
+    float vy = s.velocity.y, h = s.last.y - hero_.y;
+    float disc = vy * vy + 2 * kLobFall * h;
+    if (disc < 0) continue;
+    float land = (vy + std::sqrt(disc)) / kLobFall;
+    if (land > kLobWithin) continue;
+    float x = s.last.x + s.velocity.x * land;
+    if (std::fabs(x - hero_.x) > kLobNear) continue;
+    t.any = true;
+    t.fromX = x;
+  }
   return t;
 }
 
@@ -217,7 +247,8 @@ void TestPlayer::HoldArrow(int direction) {
   if (direction == arrow_) return;
   engine::InputSystem& input = world_.Get<engine::InputSystem>();
   if (arrow_ != 0) input.Inject(arrow_ < 0 ? engine::KeyCode::LeftArrow : engine::KeyCode::RightArrow, false);
-  if (direction != 0) input.Inject(direction < 0 ? engine::KeyCode::LeftArrow : engine::KeyCode::RightArrow, true);
+  if (direction != 0)
+    input.Inject(direction < 0 ? engine::KeyCode::LeftArrow : engine::KeyCode::RightArrow, true);
   arrow_ = direction;
 }
 
@@ -334,6 +365,15 @@ void TestPlayer::Fight() {
     HoldArrow(dodgeDirection_);
     return;
   }
+  Threat lob = IncomingLob();
+  if (lob.any) {
+    // Steps out from under it.
+    HoldAttack(false);
+    dodgeDirection_ = lob.fromX > hero_.x ? -1 : 1;
+    dodgeFrames_ = 24;
+    HoldArrow(dodgeDirection_);
+    return;
+  }
   // The nearest enemy within reach is fought, wherever it stands; otherwise the hero walks to the
   // nearest one inside the area, or on to the next area, or waits for the next ones near the middle
   // of the view (an enemy outside the area's walls is still walking in: the hero lets it come).
@@ -391,7 +431,8 @@ void TestPlayer::BeforeFrame() {
   Observe();
   // A finger on the attack button comes off once something hides the button, or covers it (seen
   // within a few frames, as a person would).
-  if (!attackHeldPath_.empty() && (!Shown(attackButton_.get()) || (++frame_ % 6 == 0 && !Pressable(attackButton_.get()))))
+  if (!attackHeldPath_.empty() &&
+      (!Shown(attackButton_.get()) || (++frame_ % 6 == 0 && !Pressable(attackButton_.get()))))
     HoldAttack(false);
   // A result panel: the fight is over, the script takes it from here.
   if (Shown(canvas->objWin.get()) || Shown(canvas->objLosePanel.get())) {

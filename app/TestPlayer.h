@@ -8,6 +8,8 @@
 // press that does not fire anyway stops the run. It never calls the game's logic, and for a seed it
 // always plays the same way.
 //
+// In a PvP duel it fights the opponent as it fights an enemy.
+//
 // Outside the battle scene it holds nothing and presses nothing: the script drives the menus.
 #include <cstdint>
 #include <map>
@@ -65,8 +67,10 @@ class TestPlayer {
 
   void NewBattle(game::ManagerCanvas* canvas);
   void Observe();
-  void Track(engine::GameObject* obj);
+  void Track(engine::GameObject* obj, bool enemy);
   Threat Incoming() const;
+  /// A lobbed shot coming down on the hero.
+  Threat IncomingLob() const;
   const Seen* NearestEnemy(bool inViewOnly) const;
 
   bool AnswerReviveOffer();

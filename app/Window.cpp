@@ -16,6 +16,7 @@
 #include "engine/render/Render.h"
 #include "engine/render/WindowView.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
 
 namespace app {
 
@@ -27,10 +28,19 @@ engine::WindowView* g_view = nullptr;
 void LoadSize(int* w, int* h) {
   auto text = engine::DataFolder::Global().ReadFile("window.json");
   if (!text) return;
+  // A damaged file, or sizes that are not whole numbers of a sane size, leave the default size.
   auto j = nlohmann::json::parse(*text, nullptr, false);
-  if (j.is_object() && j.value("width", 0) >= 320 && j.value("height", 0) >= 180) {
-    *w = j["width"];
-    *h = j["height"];
+  if (!j.is_object()) return;
+  auto size = [&](const char* name, int lo) -> int {
+    auto it = j.find(name);
+    if (it == j.end() || !it->is_number_integer()) return 0;
+    int64_t v = it->get<int64_t>();
+    return v >= lo && v <= 16384 ? static_cast<int>(v) : 0;
+  };
+  int width = size("width", 320), height = size("height", 180);
+  if (width && height) {
+    *w = width;
+    *h = height;
   }
 }
 void SaveSize(int w, int h) {
@@ -98,7 +108,14 @@ int RunWindow(const WindowOptions& o) {
   }
 
   bool running = true;
+  // A store that cannot be written is never silent: the notice stays while its writes fail.
+  auto notice = [&] {
+    std::string error = engine::Prefs::Global().write_error();
+    view.SetNotice(error.empty() ? std::string()
+                                 : "Progress cannot be saved (" + error + "); trying again");
+  };
   auto pump = [&] {
+    notice();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12) {
@@ -147,7 +164,7 @@ int RunWindow(const WindowOptions& o) {
     if (!view.Screenshot(o.screenshot, &error)) std::fprintf(stderr, "screenshot failed: %s\n", error.c_str());
   }
   SaveSize(view.width(), view.height());
-  QuitGame(world);
+  if (!QuitGame(world) && rc == 0) rc = 1;
   g_view = nullptr;
   SDL_Quit();
   return rc;

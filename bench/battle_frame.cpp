@@ -4,10 +4,11 @@
 // physics, animation; nothing drawn), timed on the thread's own CPU clock. Reported:
 //   mean_us, p99_us, worst_us     every measured frame
 //   steady_mean_us                frames with no kill and no store write
-//   event_frames, event_mean_us,  frames in which an enemy died or the store was written (kills,
-//   event_worst_us                stone and coin pickups)
-//   event_*_store_write_aside     the same without a file write of the store done inside the frame
-//                                 (the write timed once more on the state the frame left)
+//   event_frames, event_mean_us,  frames in which an enemy died or the store was saved (kills,
+//   event_worst_us                stone and coin pickups); the store's writer thread writes the
+//                                 file, the frame only takes its snapshot
+//   event_*_store_write_aside     the same; kept for comparison with runs where the frame wrote the
+//                                 file itself (then the write was timed aside)
 //   allocs_per_steady_frame       heap allocations of the main thread per steady frame
 //   allocs_event_frame_max        the most in one event frame
 //   enemies_alive                 the mean number of enemies alive
@@ -52,6 +53,8 @@ void BM_SixEnemyFight(benchmark::State& state) {
     state.SkipWithError(f.error().c_str());
     return;
   }
+  // As the game runs: the frame snapshots the store, the writer thread writes it.
+  engine::Prefs::Global().StartWriter();
   // Ten seconds of the same fight first, so that the pools and caches have grown.
   for (int i = 0; i < 600; ++i) {
     if (i % kKillEvery == 0 && f.KillDone()) f.MarkKill();
@@ -65,7 +68,7 @@ void BM_SixEnemyFight(benchmark::State& state) {
     if (frame++ % kKillEvery == 0 && f.KillDone()) f.MarkKill();
     f.Steer();
     int kills = f.Kills();
-    int writes = engine::Prefs::Global().write_count();
+    int snapshots = engine::Prefs::Global().snapshot_count();
     double start = ThreadCpuMicroseconds();
     int64_t allocs = 0;
     {
@@ -76,20 +79,12 @@ void BM_SixEnemyFight(benchmark::State& state) {
     double us = ThreadCpuMicroseconds() - start;
     f.KeepAlive();
     all.us.push_back(us);
-    bool wrote = engine::Prefs::Global().write_count() != writes;
-    bool event = f.Kills() != kills || wrote;
+    bool saved = engine::Prefs::Global().snapshot_count() != snapshots;
+    bool event = f.Kills() != kills || saved;
     if (event) {
       events.us.push_back(us);
       eventAllocsMax = std::max(eventAllocsMax, allocs);
-      // The same frame without the store's file write, when it wrote inside the frame: the write
-      // timed again on the state it left.
-      double write = 0;
-      if (wrote) {
-        double t = ThreadCpuMicroseconds();
-        engine::Prefs::Global().SaveNow();
-        write = ThreadCpuMicroseconds() - t;
-      }
-      eventsWithoutWrite.us.push_back(us - write);
+      eventsWithoutWrite.us.push_back(us);
     } else {
       steady.us.push_back(us);
       steadyAllocs += allocs;
@@ -108,6 +103,7 @@ void BM_SixEnemyFight(benchmark::State& state) {
   state.counters["allocs_per_steady_frame"] =
       steady.us.empty() ? 0 : static_cast<double>(steadyAllocs) / static_cast<double>(steady.us.size());
   state.counters["allocs_event_frame_max"] = static_cast<double>(eventAllocsMax);
+  engine::Prefs::Global().StopWriter();
   state.counters["enemies_alive"] = frame ? static_cast<double>(alive) / static_cast<double>(frame) : 0;
 }
 BENCHMARK(BM_SixEnemyFight)->Unit(benchmark::kMicrosecond)->Iterations(3600);

@@ -12,6 +12,7 @@
 #include "game/enemies/common/HeathEnemy.h"
 #include "game/enemies/common/HurtFlashEffect.h"
 #include "game/hero/Player.h"
+#include "game/hero/Player_PVP.h"
 
 namespace content {
 
@@ -29,6 +30,7 @@ engine::FigureStatus Probe(const engine::GameObject& root) {
   s.flashing = AnyFlash(root);
   if (auto* heath = root.GetComponent<game::HeathEnemy>()) s.dead = heath->isOne;
   if (auto* hero = root.GetComponent<game::Player>()) s.dead = hero->isDie;
+  if (auto* opponent = root.GetComponent<game::Player_PVP>()) s.dead = opponent->dead();
   return s;
 }
 
@@ -77,6 +79,11 @@ void RegisterLooks() {
   hero.color = {0.3f, 0.58f, 1, 1};
   hero.hero = true;
   engine::FigureLooks::Set("Player", hero);
+  // The PvP opponent: the hero's body plan in red.
+  engine::FigureLook opponent = hero;
+  opponent.color = {0.95f, 0.3f, 0.3f, 1};
+  opponent.hero = false;
+  engine::FigureLooks::Set("PlayerPVP", opponent);
   for (const char group : {'A', 'C', 'E'})
     for (int type = 1; type <= (group == 'E' ? 11 : 10); ++type) {
       std::string tag = std::string("Enemy") + group + std::to_string(type);

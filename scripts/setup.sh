@@ -7,7 +7,7 @@ set -euo pipefail
 
 BRAWLER_PACKAGES=(cmake g++ ninja-build pkg-config libbox2d-dev libsdl2-dev libsdl2-ttf-dev
   libsdl2-mixer-dev nlohmann-json3-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth)
+  fonts-dejavu-core xvfb xauth clang libclang-rt-14-dev)
 
 brawler_install_packages() {
   local missing=()

@@ -12,6 +12,7 @@
 #include "content/scenes/GamePlayResults.h"
 #include "content/scenes/GamePlayUi.h"
 #include "content/scenes/UiStyle.h"
+#include "content/templates/PlayerPvpTemplate.h"
 #include "content/templates/PlayerTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -97,7 +98,9 @@ GameObject* BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& 
   cam->tag = "MainCamera";
   // Survival is fought in one arena: the camera stands at its centre and sees all of it.
   const bool survival = game::ManagerMenu::typeMode == 1;
-  cam->transform().SetPosition({survival ? 0.f : kHeroStartX + 3, kCameraHeight, -10});
+  // A PvP duel is fought in one view: the fighters start at -6 and 6 about its centre.
+  const bool pvp = game::ManagerMenu::typeMode == 2;
+  cam->transform().SetPosition({survival || pvp ? 0.f : kHeroStartX + 3, kCameraHeight, -10});
   cam->AddComponent<engine::Camera>()->orthographicSize =
       survival ? kSurvivalViewHalfHeight : kViewHalfHeight;
   auto* controller = cam->AddComponent<game::CameraController>();
@@ -111,14 +114,18 @@ GameObject* BuildCamera(World& w, game::ManagerWave& wave, game::ManagerCanvas& 
       Point(w, cam, "point_Spawn_Enemy_Camera_Lerp", {-kSpawnOffsetX, kCameraGroundY, 10});
   wave.PointBoundaryRight_Camera = Point(w, cam, "PointBoundaryRight_Camera", {11.5f, kCameraGroundY, 10});
   wave.PointBoundaryLerp_Camera = Point(w, cam, "PointBoundaryLerp_Camera", {-11.5f, kCameraGroundY, 10});
+  // Where the map-1 boss walks in to: 6 units from the view's centre on the side it comes from.
+  canvas.pointTarget_BossMap1 = Point(w, cam, "pointTarget_BossMap1", {6, kCameraGroundY, 10});
+  canvas.pointTarget_BossMap2 = Point(w, cam, "pointTarget_BossMap2", {-6, kCameraGroundY, 10});
   controller->lockLeft = Point(w, cam, "lockLeft", {-12, kCameraGroundY, 10});
   controller->lockRight = Point(w, cam, "lockRight", {12, kCameraGroundY, 10});
   // Solid walls at the edges of the view: they keep the hero in the area while the camera waits at
   // its anchor (enemies have no bodies and walk through them).
   for (GameObject* wall : {controller->lockLeft.get(), controller->lockRight.get()})
     wall->AddComponent<engine::BoxCollider2D>(Vec2{1, 20}, Vec2{0, 10});
-  controller->lockLeft->SetActive(false);
-  controller->lockRight->SetActive(false);
+  // The duel's walls stand for good; the campaign's camera shows them as its areas need.
+  controller->lockLeft->SetActive(pvp);
+  controller->lockRight->SetActive(pvp);
 
   GameObject* areas = w.CreateObject("Areas");
   controller->po1 = Point(w, areas, "po1", {AreaAnchorX(1), kGroundTop, 0});
@@ -170,10 +177,14 @@ void BuildMaths(World& w, GameObject* cam) {
                             &maths->tras_XH_C6_4, &maths->tras_XH_C6_5};
   for (int i = 0; i < 5; ++i)
     *appear[i] = Point(w, cam, "tras_XH_C6_" + std::to_string(i + 1), {-8.f + 4 * i, kCameraGroundY, 10});
-  maths->trans_C5_Right = Point(w, root, "trans_C5_Right", {8, kGroundTop, 0});
-  maths->trans_C5_Lerp = Point(w, root, "trans_C5_Lerp", {-8, kGroundTop, 0});
-  maths->trans_C5_Right_In = Point(w, root, "trans_C5_Right_In", {5, kGroundTop, 0});
-  maths->trans_C5_Lerp_In = Point(w, root, "trans_C5_Lerp_In", {-5, kGroundTop, 0});
+  // The shuttle runner's turn points travel with the camera: the outer ones past the edges of the
+  // view (and the spawn points), the inner ones where it stops to shoot, well inside it.
+  const float viewHalfWidth =
+      (game::ManagerMenu::typeMode == 1 ? kSurvivalViewHalfHeight : kViewHalfHeight) * 16 / 9;
+  maths->trans_C5_Right = Point(w, cam, "trans_C5_Right", {viewHalfWidth + 1.5f, kCameraGroundY, 10});
+  maths->trans_C5_Lerp = Point(w, cam, "trans_C5_Lerp", {-viewHalfWidth - 1.5f, kCameraGroundY, 10});
+  maths->trans_C5_Right_In = Point(w, cam, "trans_C5_Right_In", {4.5f, kCameraGroundY, 10});
+  maths->trans_C5_Lerp_In = Point(w, cam, "trans_C5_Lerp_In", {-4.5f, kCameraGroundY, 10});
   maths->trans_Bullet_Atk5 = Point(w, root, "trans_Bullet_Atk5", {0, kGroundTop, 0});
   maths->t_Bullet_Bossmap1 = Point(w, root, "t_Bullet_Bossmap1", {0, kGroundTop, 0});
   maths->C9_Trans1 = Point(w, root, "C9_Trans1", {-6, kGroundTop, 0});
@@ -745,6 +756,7 @@ void BuildGamePlay(World& w, const game::GameData& data) {
 
   // The skill effects that stand in the world.
   BuildSkillWorldEffects(w, *controller);
+  BuildOpponentWorldEffects(w, *controller);
 
   // The hero's ground shadow.
   GameObject* shadow = Point(w, nullptr, "obj_Shadow", {kHeroStartX, kGroundTop, 0});

@@ -112,7 +112,7 @@ void BuildWin(World& w, game::ManagerCanvas& canvas, GameObject* root, GameObjec
   GameObject* win = &Image(w, root, "objWin", {0, 0}, {1000, 640}, kPanel)->gameObject();
   win->GetComponent<engine::UIImage>()->SetSprite("ui_panel");
   win->AddComponent<game::WinPanel>();
-  Title(w, win, "titlePanelResult", {0, 276}, {1000, 88}, "VICTORY", 52);
+  canvas.titlePanelResult = &Title(w, win, "titlePanelResult", {0, 276}, {1000, 88}, "VICTORY", 52)->gameObject();
   // Child 1: the campaign's stars, in two parts that the survival result hides.
   GameObject* campaign = Rect(w, win, "Campaign", {0, 200}, {600, 80});
   GameObject* stars = Rect(w, campaign, "Stars", {0, 0}, {360, 80});
@@ -131,6 +131,16 @@ void BuildWin(World& w, game::ManagerCanvas& canvas, GameObject* root, GameObjec
     *conditions[k] =
         Label(w, win, "text_Star" + std::to_string(k + 1), {0, 130.f - 34 * k}, {800, 32}, "", 20);
 
+  // The PvP result: the bet, the rating and the win rate beside the three condition labels.
+  GameObject* pvp = Rect(w, win, "infoPvP", {0, 96}, {800, 110});
+  game::TextRef* pvpTexts[] = {&canvas.txtGemPvP, &canvas.txtEloPvP, &canvas.txtWinratingPvP};
+  const char* pvpNames[] = {"txtGemPvP", "txtEloPvP", "txtWinratingPvP"};
+  for (int k = 0; k < 3; ++k) {
+    *pvpTexts[k] = Label(w, pvp, pvpNames[k], {220, 34.f - 34 * k}, {300, 32}, "", 20);
+    (*pvpTexts[k])->gameObject().SetActive(false);
+  }
+  pvp->SetActive(false);
+  canvas.infoPvP = pvp;
   canvas.trans_Show = List(w, win, "trans_Show", {0, -70});
   canvas.stamina_Text = RewardRow(w, hold, "Row_Stamina", "STAMINA");
   canvas.coin_Text = RewardRow(w, hold, "Row_Coin", "COINS");

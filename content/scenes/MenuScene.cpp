@@ -23,6 +23,8 @@
 #include "game/menu/ManagerMenu.h"
 #include "game/menu/ManagerMenuController.h"
 #include "game/menu/ManagerWheel.h"
+#include "game/menu/LoadRankPvP.h"
+#include "game/menu/PvpPanel.h"
 #include "game/menu/ScrollSnapRect.h"
 #include "game/menu/SurivalPanel.h"
 #include "game/menu/Tutorial.h"
@@ -158,6 +160,7 @@ class MenuBuilder {
   void LevelButton(GameObject* page, int level, Vec2 pos);
   void OtherPanels(GameObject* canvas);
   void Overlays(GameObject* canvas);
+  void PvpLobby(GameObject* canvas);
 
   World& w_;
   ManagerMenu* menu_ = nullptr;
@@ -466,11 +469,7 @@ void MenuBuilder::Overlays(GameObject* canvas) {
   CloseButton(survival, "btnSurvivalClose", survival);
   economy_->Survival(survival);
 
-  GameObject* pvp = Panel(canvas, "pvpPanel", false, kOverlay);
-  menu_->pvpPanel = pvp;
-  Label(pvp, "Title", {0, 220}, {600, 60}, "PVP", 40);
-  CloseButton(pvp, "btnPvPClose", pvp);
-  menu_->loadRankPvP = Rect(pvp, "LoadRankPvP", {0, 0}, {10, 10});
+  PvpLobby(canvas);
 
   // The unlock notices: the first two children are the banner and its glow.
   GameObject* confirmSurvival = Panel(canvas, "panel_confirmSurvival", false, kOverlay);
@@ -531,6 +530,113 @@ void MenuBuilder::Overlays(GameObject* canvas) {
   auto* loader = loading->AddComponent<game::Loading>();
   loader->LoadingBar = fill;
   loader->levelLoad = "GamePlay";
+}
+
+void MenuBuilder::PvpLobby(GameObject* canvas) {
+  // The lobby: the two cards on the left with the search between them, the bet, the tickets and the
+  // boosts below; the Elo board on the right.
+  GameObject* pvp = Panel(canvas, "pvpPanel", false, kOverlay);
+  menu_->pvpPanel = pvp;
+  Label(pvp, "Title", {0, 300}, {600, 60}, "PVP", 40);
+  engine::Button* exit = CloseButton(pvp, "btnPvPClose", pvp);
+  auto* lobby = pvp->AddComponent<game::PvpPanel>();
+  lobby->btnExit = exit;
+  auto bind = [lobby](engine::Button* b, const char* method, engine::Arg arg = {}) {
+    b->onClick.AddPersistentListener(*lobby, method, arg);
+    return b;
+  };
+
+  GameObject* cards = Image(pvp, "Cards", {-300, 130}, {620, 240}, uistyle::kGroup);
+  auto card = [&](const std::string& side, float x, game::PvpPanel::ImageRef& avatar,
+                  game::PvpPanel::TextRef& name, game::PvpPanel::TextRef& level) {
+    avatar = Image(cards, "avatar_" + side, {x, 50}, {110, 110}, Color::white)->GetComponent<engine::UIImage>();
+    name = Label(cards, "name_" + side, {x, -25}, {220, 30}, "", 22);
+    level = Label(cards, "level_" + side, {x, -58}, {220, 26}, "Lv 1", 18);
+  };
+  card("Player", -200, lobby->avatar_player, lobby->name_Player, lobby->level_Player);
+  card("Enemy", 200, lobby->avatar_Enemy, lobby->name_Enemy, lobby->level_Enemy);
+  GameObject* start = Rect(cards, "maskStart", {0, 40}, {160, 80});
+  Label(start, "Vs", {0, 0}, {160, 80}, "VS", 44);
+  lobby->maskStart = start;
+  GameObject* searching = Rect(cards, "maskSearching", {0, 40}, {200, 80});
+  Label(searching, "Text", {0, 0}, {200, 80}, "SEARCHING...", 22);
+  searching->SetActive(false);
+  lobby->maskSearching = searching;
+
+  // Search, bet and tickets.
+  lobby->searchBtn = bind(Button(pvp, "searchBtn", {-300, -60}, {220, 80}, "Search"), "BtnSearch");
+  engine::Button* bet = bind(Button(pvp, "btnChoiceGem", {-520, -60}, {180, 80}, "BET"), "BtnChoiceBet");
+  lobby->btnChoiceGem = bet;
+  lobby->txtBetgem = Label(&bet->gameObject(), "txtBetgem", {0, -28}, {160, 24}, "15", 18);
+  GameObject* bets = Image(pvp, "maskBtn", {-520, 60}, {200, 200}, uistyle::kGroup, true);
+  const char* amounts[] = {"15", "30", "50"};
+  for (int i = 0; i < 3; ++i)
+    bind(Button(bets, std::string("btnBet") + amounts[i], {0, 60.f - 60 * i}, {160, 50}, amounts[i]), "BtnBetGem",
+         engine::Arg::Int(i));
+  bets->SetActive(false);
+  lobby->maskBtn = bets;
+  lobby->txttotalTurn = Label(pvp, "txttotalTurn", {-80, -30}, {200, 30}, "3 tickets", 20);
+  GameObject* ticket = &bind(Button(pvp, "btnTicketVideo", {-80, -80}, {200, 50}, "+1 TICKET"), "BtnPopupTurn")
+                            ->gameObject();
+  GameObject* maskAds = Image(pvp, "maskAds", {-80, -80}, {200, 50}, Color{0, 0, 0, 0.6f}, true);
+  maskAds->SetActive(false);
+  lobby->maskAds = maskAds;
+  (void)ticket;
+
+  // The boosts for the fight, each bought with a video.
+  Label(pvp, "boostCaption", {-300, -135}, {600, 22}, "BOOSTS for the fight", 15)->color = uistyle::kCaption;
+  std::tuple<const char*, const char*, int, game::PvpPanel::ButtonRef*> boosts[] = {
+      {"btndef", "DEFENCE", 10, &lobby->btndef}, {"btnHp", "HEALTH", 11, &lobby->btnHp},
+      {"btnAtk", "ATTACK", 12, &lobby->btnAtk}};
+  for (int i = 0; i < 3; ++i) {
+    auto [name, caption, kind, ref] = boosts[i];
+    engine::Button* b = Button(pvp, name, {-520.f + 220 * i, -190}, {190, 60}, caption);
+    b->onClick.AddListener([kind = kind] {
+      if (game::AdmobScript::Instance) game::AdmobScript::Instance->ShowUnityADS(kind);
+    });
+    *ref = b;
+  }
+
+  // The popups: a ticket for a video, and the shop when the gems are below the bet.
+  GameObject* turn = Image(pvp, "popupTurnAds", {0, 0}, {600, 300}, uistyle::kGroup, true);
+  Label(turn, "Text", {0, 70}, {560, 40}, "Watch a video for one more ticket?", 22);
+  bind(Button(turn, "btnWatchAds", {-120, -70}, {200, 60}, "WATCH"), "BtnWatchAds");
+  bind(Button(turn, "btnCancelTurn", {120, -70}, {200, 60}, "CLOSE"), "BtnCancel_PopupTurn");
+  turn->SetActive(false);
+  lobby->popupTurnAds = turn;
+  GameObject* shop = Image(pvp, "objGotoShop", {0, 0}, {600, 300}, uistyle::kGroup, true);
+  Label(shop, "Text", {0, 70}, {560, 40}, "Not enough gems for this bet", 22);
+  bind(Button(shop, "btnGotoShop", {-120, -70}, {200, 60}, "SHOP"), "BtnGotoShop");
+  CloseButton(shop, "btnShopClose", shop)->GetComponent<engine::RectTransform>()->SetAnchoredPosition({120, -70});
+  shop->SetActive(false);
+  lobby->objGotoShop = shop;
+
+  // The Elo board: twenty rows and the player's own row.
+  GameObject* boardObj = Image(pvp, "LoadRankPvP", {340, -30}, {560, 580}, uistyle::kGroup);
+  menu_->loadRankPvP = boardObj;
+  auto* board = boardObj->AddComponent<game::LoadRankPvP>();
+  Label(boardObj, "Title", {0, 265}, {400, 40}, "ELO BOARD", 26);
+  GameObject* loadingRank = Rect(boardObj, "animLoadrank", {0, 0}, {300, 40});
+  Label(loadingRank, "Text", {0, 0}, {300, 40}, "LOADING...", 22);
+  board->animLoadrank = loadingRank;
+  GameObject* rows = Rect(boardObj, "layerGroup", {0, 20}, {540, 440});
+  board->layerGroup = rows;
+  for (int i = 0; i < game::LoadRankPvP::kRows; ++i) {
+    std::string n = std::to_string(i + 1);
+    GameObject* row = Rect(rows, "Row" + n, {0, 209.f - 22 * i}, {540, 22});
+    Label(row, "Rank", {-240, 0}, {50, 22}, n, 14);
+    board->lstName[i] = Label(row, "Name", {-90, 0}, {240, 22}, "", 14);
+    board->lstElo[i] = Label(row, "Elo", {100, 0}, {100, 22}, "", 14);
+    board->lstWinrate[i] = Label(row, "Winrate", {210, 0}, {110, 22}, "", 14);
+    row->SetActive(false);
+  }
+  GameObject* own = Image(boardObj, "OwnRow", {0, -252}, {540, 40}, uistyle::kAccent);
+  board->txtRankPlayer_PvP = Label(own, "txtRankPlayer_PvP", {-240, 0}, {50, 30}, "-", 16);
+  board->txtNamePlayer_PvP = Label(own, "txtNamePlayer_PvP", {-90, 0}, {240, 30}, "", 16);
+  board->txtElo = Label(own, "txtElo", {100, 0}, {100, 30}, "", 16);
+  board->txtWinrating = Label(own, "txtWinrating", {210, 0}, {110, 30}, "", 16);
+  board->txtElo_Player = Label(cards, "txtElo_Player", {-200, -88}, {220, 26}, "Elo: 1", 18);
+  board->txtElo_Ene = Label(cards, "txtElo_Ene", {200, -88}, {220, 26}, "", 18);
 }
 
 void MenuBuilder::Build() {

@@ -12,8 +12,16 @@
 #include "content/templates/EnemyA4.h"
 #include "content/templates/EnemyA5.h"
 #include "content/templates/EnemyA6.h"
+#include "content/templates/EnemyA7.h"
+#include "content/templates/EnemyA8.h"
+#include "content/templates/BossMap1.h"
+#include "content/templates/MiniBoss1.h"
 #include "content/templates/EnemyBar.h"
 #include "content/templates/EnemyC1.h"
+#include "content/templates/EnemyC2.h"
+#include "content/templates/EnemyC3.h"
+#include "content/templates/EnemyC4.h"
+#include "content/templates/EnemyC5.h"
 #include "content/templates/EnemyE1.h"
 #include "content/templates/EnemyE10.h"
 #include "content/templates/EnemyE11.h"
@@ -106,19 +114,19 @@ void RegisterEnemyTemplates(World& w) {
   RegisterEnemyA4(w);
   RegisterEnemyA5(w);
   RegisterEnemyA6(w);
-  RegisterStandInEnemy<game::EnemyA7>(w, "EnemyA7");
-  RegisterStandInEnemy<game::EnemyA8>(w, "EnemyA8");
-  RegisterStandInEnemy<game::MiniBoss1>(w, "EnemyA9");
-  RegisterStandInEnemy<game::BossMap1>(w, "EnemyA10");
+  RegisterEnemyA7(w);
+  RegisterEnemyA8(w);
+  RegisterMiniBoss1(w);
+  RegisterBossMap1(w);
 
   // Map 2.
   RegisterEnemyC1(w);
-  RegisterStandInEnemy<game::EnemyC2>(w, "EnemyC2");
-  RegisterStandInEnemy<game::EnemyC3>(w, "EnemyC3");
-  RegisterStandInEnemy<game::EnemyC4>(w, "EnemyC4");
-  RegisterStandInEnemy<game::EnemyC5>(w, "EnemyC5");
+  RegisterEnemyC2(w);
+  RegisterEnemyC3(w);
+  RegisterEnemyC4(w);
+  RegisterEnemyC5(w);
   RegisterStandInEnemy<game::EnemyC6>(w, "EnemyC6");
-  RegisterStandInEnemy<game::EnemyC7>(w, "EnemyC7");
+  RegisterEnemyC7(w);
   RegisterStandInEnemy<game::EnemyC8>(w, "EnemyC8");
   RegisterStandInEnemy<game::EnemyC9>(w, "EnemyC9");
   RegisterStandInEnemy<game::EnemyC10>(w, "EnemyC10");

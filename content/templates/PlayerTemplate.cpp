@@ -32,6 +32,7 @@
 #include "game/battle/results/EnbObj.h"
 #include "game/enemies/common/HurtFlashEffect.h"
 #include "game/hero/Body_Sword1.h"
+#include "game/hero/ControlBoxSkill_PvP.h"
 #include "game/hero/FieldOfView.h"
 #include "game/hero/HeathPlayer.h"
 #include "game/hero/JoyMove.h"
@@ -161,6 +162,12 @@ GameObject* SkillEffect(GameObject* parent, const std::string& name, Vec3 local,
       o->AddComponent<game::TriggerAttackPlayer>()->indexSkill = slot;
     else
       o->AddComponent<game::TriggerAttackPlayer_Hold>()->indexSkill = slot;
+    // In PvP a lingering effect strikes the opponent again every 0.2 s.
+    if (strike == Strike::Linger) {
+      auto* pulse = o->AddComponent<game::ControlBoxSkill_PvP>();
+      pulse->parent = parent;
+      pulse->boxCollision = o->GetComponent<engine::BoxCollider2D>();
+    }
   }
   if (seconds > 0) o->AddComponent<game::DisObj>()->time = seconds;
   o->SetActive(false);

@@ -10,7 +10,11 @@ namespace engine {
 // ---------------- null backend ----------------
 
 void NullAudioBackend::Start(const VoiceStart& v) {
-  if (record) played_.push_back(v);
+  if (record) {
+    // A long run keeps only the newest starts: the oldest half goes when the list is full.
+    if (played_.size() >= 2 * kKeptStarts) played_.erase(played_.begin(), played_.begin() + kKeptStarts);
+    played_.push_back(v);
+  }
   if (spare_.empty()) {
     live_[v.voice] = {v, v.volume};
     return;

@@ -55,7 +55,9 @@ class NullAudioBackend : public AudioBackend {
   void SetVolume(uint64_t voice, float volume) override;
   void Stop(uint64_t voice) override;
 
-  /// Every start since the last Clear, in order.
+  /// The newest starts kept: a long run keeps between this many and twice as many.
+  static constexpr size_t kKeptStarts = 4096;
+  /// Every start since the last Clear (the newest ones of a long run), in order.
   const std::vector<VoiceStart>& played() const { return played_; }
   /// The clip names of played(), in order.
   std::vector<std::string> clipsPlayed() const;

@@ -56,6 +56,44 @@ std::string FormatGeneral(float value) {
   return out;
 }
 
+std::optional<long long> DecimalMagnitude(std::string_view text) {
+  size_t i = 0;
+  long long integer_digits = 0;  // digits before the point from the first non-zero one
+  long long leading_zeros = 0;   // zeros after the point before the first non-zero digit
+  bool nonzero = false, point = false, any = false;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9') break;
+    any = true;
+    if (!nonzero && c == '0') {
+      if (point) ++leading_zeros;
+      continue;
+    }
+    nonzero = true;
+    if (!point) ++integer_digits;
+  }
+  if (!any) return std::nullopt;
+  long long exponent = 0;
+  if (i < text.size()) {
+    if (text[i] != 'e' && text[i] != 'E') return std::nullopt;
+    ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == text.size()) return std::nullopt;
+    for (; i < text.size(); ++i) {
+      if (text[i] < '0' || text[i] > '9') return std::nullopt;
+      if (exponent < 1000000000) exponent = exponent * 10 + (text[i] - '0');
+    }
+    if (negative) exponent = -exponent;
+  }
+  if (!nonzero) return std::nullopt;
+  return (integer_digits > 0 ? integer_digits - 1 : -(leading_zeros + 1)) + exponent;
+}
+
 std::optional<float> ParseGeneral(std::string_view text) {
   auto is_space = [](char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';

@@ -19,4 +19,9 @@ std::string FormatGeneral(float value);
 // values beyond the float range.
 std::optional<float> ParseGeneral(std::string_view text);
 
+// The power of ten of the first non-zero digit of an unsigned decimal ("0.00012" -> -4, "12e3" -> 4,
+// "0.5" -> -1): what tells a decimal too small for any float (a zero) from one too large. Nothing
+// when every digit is zero or the text is not digits, an optional point and an optional exponent.
+std::optional<long long> DecimalMagnitude(std::string_view text);
+
 }  // namespace engine

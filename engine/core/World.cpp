@@ -544,7 +544,8 @@ void World::RunInvokes() {
   for (auto& i : invokes_)
     if (i.due <= time_.time + kTimeEpsilon) due.emplace_back(i.due, i.order);
   std::sort(due.begin(), due.end());
-  for (auto& [when, order] : due) {
+  for (const auto& entry : due) {
+    const uint64_t order = entry.second;
     auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const Invoke& i) { return i.order == order; });
     if (it == invokes_.end()) continue;  // cancelled by an earlier call
     Behaviour* owner = it->owner.get();

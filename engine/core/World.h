@@ -214,6 +214,8 @@ class World {
   /// Ends every sequence of every component of the object (it was hidden or destroyed).
   void StopSequencesOf(const GameObject& obj);
   size_t runningSequenceCount() const;
+  /// Delayed calls waiting for their time.
+  size_t invokeCount() const { return invokes_.size(); }
   /// Called by the waits of the running sequence.
   void BeginWait(SequenceWait& w, WaitKind kind);
   /// Starts a nested sequence for the running one and makes it wait for it.

@@ -122,7 +122,8 @@ Settings::LoadResult Settings::Load(const std::string& path) {
   try {
     parsed = Json::parse(text);
     if (!parsed.is_object()) why = "its top level is not an object";
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Any fault of the text, a number beyond a double's range included.
     why = e.what();
   }
   if (!why.empty()) {
@@ -176,6 +177,20 @@ std::string Settings::GetString(std::string_view key) const {
 
 int32_t Settings::GetInt(std::string_view key) const {
   return static_cast<int32_t>(Resolve(key, "whole number", IsInt).get<int64_t>());
+}
+
+int32_t Settings::GetIntInRange(std::string_view key, int32_t lo, int32_t hi) const {
+  int32_t v = GetInt(key);
+  if (v >= lo && v <= hi) return v;
+  const Json* fallback = Lookup(Defaults(), key);
+  int32_t built_in = fallback && IsInt(*fallback) ? static_cast<int32_t>(fallback->get<int64_t>()) : lo;
+  if (built_in < lo || built_in > hi) built_in = lo;
+  if (reported_.insert(std::string(key)).second) {
+    Report("settings: \"" + std::string(key) + "\" in " + (path_.empty() ? std::string("the settings") : path_) +
+           " is " + std::to_string(v) + ", outside " + std::to_string(lo) + " to " + std::to_string(hi) +
+           "; the built-in value " + std::to_string(built_in) + " is used");
+  }
+  return built_in;
 }
 
 bool Settings::GetBool(std::string_view key) const {

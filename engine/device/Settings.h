@@ -47,6 +47,8 @@ class Settings {
   // has no built-in value and is not in the file is a programming error: std::out_of_range.
   std::string GetString(std::string_view key) const;
   int32_t GetInt(std::string_view key) const;
+  /// GetInt bounded to [lo, hi]: a value outside is reported once and the built-in value used.
+  int32_t GetIntInRange(std::string_view key, int32_t lo, int32_t hi) const;
   bool GetBool(std::string_view key) const;
 
   // Reads that report nothing: the value when present with that type, else nothing (the remote

@@ -141,6 +141,9 @@ FigureSketch SketchFigure(const GameObject& root, const FigureLook& look) {
   f.feet = {rootPos.x, rootPos.y};
   float tallest = 0, wide = 0;
   bool sized = false;
+  // A hurt box (a trigger on a layer of its own) is the fighter's body; a solid collider sizes the
+  // figure only when there is none, since a blocking body may stand far above the fighter.
+  bool hurtSized = false;
   for (const Collider* c : root.GetComponentsInChildren<Collider>(false)) {
     if (!c->isActiveAndEnabled()) continue;
     Vec2 mn, mx;
@@ -154,10 +157,13 @@ FigureSketch SketchFigure(const GameObject& root, const FigureLook& look) {
     }
     // Walls and wide ground pieces a fighter may carry are not its body.
     if (mx.x - mn.x > 4 * (mx.y - mn.y) + 2) continue;
-    if (mx.y - mn.y > tallest) {
+    const bool hurt = c->isTrigger();
+    if (hurtSized && !hurt) continue;
+    if ((hurt && !hurtSized) || mx.y - mn.y > tallest) {
       tallest = mx.y - mn.y, wide = mx.x - mn.x;
       f.feet.y = mn.y;
       sized = true;
+      hurtSized = hurtSized || hurt;
     }
   }
   if (!sized && bodyLook) {

@@ -3,7 +3,7 @@
 // as a figure (a body, a head, limbs and the facing), read from what its template has:
 //  - the body: the object under it that carries an Animator or a SkeletonAnimation, else its largest
 //    Renderer; the figure is shown while that body is shown and its renderer (if any) enabled;
-//  - the size: the tallest collider that is not a hit box (its hurt box or its solid body), times
+//  - the size: the tallest hurt box (or, without one, the tallest solid body that is not a wall), times
 //    the look's size class;
 //  - the facing: the sign of the body's horizontal scale, or, for a body that never mirrors, toward
 //    the hero;

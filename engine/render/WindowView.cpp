@@ -77,6 +77,7 @@ struct WindowView::Impl {
   ViewFrame frame;
   float fit = 1;  // window pixels per design pixel
   bool debug = false;
+  std::string notice;
   float now = 0;
   int viewWidth = 1280;
   uint64_t drawn = 0;
@@ -919,8 +920,14 @@ void WindowView::Draw(World& world) {
     for (size_t i = 0; i < world.roots().size(); ++i) m.DrawDebug(*world.roots()[i]);
   m.DrawUi(world);
   if (m.debug) m.paint.Text("debug view (F3)", 8, h - 20.f, 12, {1, 0.86f, 0.47f, 1}, false, true);
+  if (!m.notice.empty()) {
+    m.paint.Rect(0, 0, float(w), 30, {0.55f, 0.08f, 0.08f, 0.92f});
+    m.paint.Text(m.notice, w / 2.f, 15, 14, {1, 1, 1, 1}, true, true);
+  }
   SDL_RenderPresent(m.renderer);
 }
+
+void WindowView::SetNotice(std::string text) { impl_->notice = std::move(text); }
 
 bool WindowView::Screenshot(const std::string& path, std::string* error) {
   int w = 0, h = 0;

@@ -31,6 +31,9 @@ class WindowView {
   /// The debug drawing (names, outlines, bones, states) over the view; off by default.
   void SetDebugView(bool on);
   bool debugView() const;
+  /// A notice drawn over the whole view in a band at its top (a store that cannot be written), or
+  /// nothing when empty.
+  void SetNotice(std::string text);
   int width() const;
   int height() const;
 

@@ -52,6 +52,12 @@ void Analytics::LogEvent(std::string_view name, std::vector<AnalyticsParameter> 
   }
   AnalyticsEvent event{std::string(name), std::move(parameters), FormatTime(Clock::Current().Now())};
   Append(event);
+  // A long run keeps only the newest events (the log file has them all): the oldest half goes when
+  // the list is full.
+  if (events_.size() >= 2 * kKeptEvents) {
+    events_.erase(events_.begin(), events_.begin() + static_cast<long>(kKeptEvents));
+    dumped_ = dumped_ > kKeptEvents ? dumped_ - kKeptEvents : 0;
+  }
   events_.push_back(std::move(event));
 }
 

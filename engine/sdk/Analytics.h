@@ -52,7 +52,9 @@ class Analytics {
   void LogEvent(std::string_view name, std::vector<AnalyticsParameter> parameters = {});
   void LogAppOpen() { LogEvent(kAppOpen); }
 
-  /// Every event logged by these services, in order.
+  /// The newest events kept: a long run keeps between this many and twice as many.
+  static constexpr size_t kKeptEvents = 4096;
+  /// Every event logged by these services (the newest ones of a long run), in order.
   const std::vector<AnalyticsEvent>& events() const { return events_; }
   /// The events logged since the last call (the driver's "dump events").
   std::vector<AnalyticsEvent> TakeUndumped();

@@ -242,7 +242,7 @@ void Backend::GetLeaderboard(std::string_view statistic, int startPosition, int 
   std::vector<LeaderboardEntry> out;
   for (int i = startPosition; i < static_cast<int>(rows.size()) && static_cast<int>(out.size()) < maxCount;
        ++i)
-    out.push_back({rows[i].player->displayName, i, rows[i].stat.value});
+    out.push_back({rows[i].player->displayName, i, rows[i].stat.value, rows[i].player->id});
   services_.Answer(onSuccess, std::move(out));
 }
 

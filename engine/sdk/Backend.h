@@ -43,6 +43,8 @@ struct LeaderboardEntry {
   /// 0-based place on the whole board.
   int position = 0;
   int32_t value = 0;
+  /// The account the entry belongs to (tells namesakes apart).
+  std::string playerId;
   bool operator==(const LeaderboardEntry&) const = default;
 };
 

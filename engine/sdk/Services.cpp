@@ -24,9 +24,14 @@ void Services::Post(int frames, std::function<void()> fn) {
   queue_.push_back({frame_ + static_cast<uint64_t>(std::max(frames, 1)), order_++, std::move(fn)});
 }
 
+namespace {
+constexpr int kMaxLatencyFrames = 3600;
+}  // namespace
+
 int Services::NextLatency() {
-  int base = std::max(settings_.GetInt("services.latencyFrames"), 1);
-  int jitter = std::max(settings_.GetInt("services.latencyJitterFrames"), 0);
+  // At most a minute of frames each, so the sum and the draw below stay far from int overflow.
+  int base = settings_.GetIntInRange("services.latencyFrames", 1, kMaxLatencyFrames);
+  int jitter = settings_.GetIntInRange("services.latencyJitterFrames", 0, kMaxLatencyFrames);
   return base + (jitter > 0 ? static_cast<int>(jitter_() % static_cast<unsigned>(jitter + 1)) : 0);
 }
 

@@ -55,6 +55,10 @@ int FileOps::SyncDir(const std::string& dir) {
 
 int FileOps::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0 ? 0 : errno; }
 
+int FileOps::Link(const std::string& from, const std::string& to) {
+  return ::link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 FileOps& FileOps::Real() {
   static FileOps real;
   return real;
@@ -71,7 +75,8 @@ bool Fail(std::string* error, const char* step, const std::string& path, int err
 
 }  // namespace
 
-bool WriteFileAtomic(const std::string& path, std::string_view data, FileOps& ops, std::string* error) {
+bool WriteFileAtomic(const std::string& path, std::string_view data, FileOps& ops, std::string* error,
+                     const std::string* keep_previous_as) {
   std::filesystem::path target(path);
   std::string dir = target.has_parent_path() ? target.parent_path().string() : std::string(".");
   std::error_code ec;
@@ -91,6 +96,22 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, FileOps& op
   if (!err && close_err) {
     err = close_err;
     step = "cannot close";
+  }
+  if (!err && keep_previous_as && std::filesystem::exists(path, ec)) {
+    const std::string link = TempPathFor(*keep_previous_as);
+    ops.Remove(link);
+    if (ops.Link(path, link) == 0) {
+      err = ops.Rename(link, *keep_previous_as);
+      step = "cannot keep the previous generation as";
+      if (err) ops.Remove(link);
+    } else {
+      err = ops.Rename(path, *keep_previous_as);
+      step = "cannot move the previous generation to";
+    }
+    if (err) {
+      ops.Remove(tmp);
+      return Fail(error, step, *keep_previous_as, err);
+    }
   }
   if (!err) {
     err = ops.Rename(tmp, path);

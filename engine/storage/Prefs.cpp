@@ -1,6 +1,7 @@
 #include "engine/storage/Prefs.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -86,11 +87,46 @@ bool FromHex(std::string_view hex, std::string* out) {
   return true;
 }
 
-// Shortest text that reads back as the same float ("inf", "-inf" and "nan" included).
-std::string ExactFloat(float f) {
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, f);
-  return std::string(buf, res.ptr);
+
+// Appends `s` (valid UTF-8) as a JSON string, escaped as the JSON library writes it.
+void AppendJsonString(std::string& out, std::string_view s) {
+  static const char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (char ch : s) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    switch (ch) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 15];
+        } else {
+          out += ch;
+        }
+    }
+  }
+  out += '"';
 }
 
 std::string EscapeForDump(std::string_view s) {
@@ -140,12 +176,59 @@ void PrefRegistry::Declare(std::string_view key, PrefType type, std::string_view
     }
     return;
   }
-  entries_.emplace(std::string(key), Entry{type, std::string(owner)});
+  entries_.emplace(std::string(key), Entry{type, std::string(owner), std::nullopt, std::nullopt, std::nullopt});
 }
 
 const PrefRegistry::Entry* PrefRegistry::Find(std::string_view key) const {
   auto it = entries_.find(key);
   return it == entries_.end() ? nullptr : &it->second;
+}
+
+void PrefRegistry::SetRange(std::string_view key, std::optional<double> min, std::optional<double> max) {
+  auto it = entries_.find(key);
+  if (it == entries_.end() || it->second.type == PrefType::kString)
+    throw std::logic_error("prefs: a range for " + Quoted(key) + ", which is not a declared number");
+  it->second.min = min;
+  it->second.max = max;
+}
+
+void PrefRegistry::SetFallback(std::string_view key, PrefValue value) {
+  auto it = entries_.find(key);
+  if (it == entries_.end() || static_cast<PrefType>(value.index()) != it->second.type)
+    throw std::logic_error("prefs: a fallback of another type for " + Quoted(key));
+  it->second.fallback = std::move(value);
+}
+
+PrefValue PrefRegistry::FallbackOf(const Entry& entry) const {
+  if (entry.fallback) return *entry.fallback;
+  switch (entry.type) {
+    case PrefType::kInt:
+      return int32_t{0};
+    case PrefType::kFloat:
+      return 0.0f;
+    case PrefType::kString:
+      break;
+  }
+  return std::string();
+}
+
+std::string PrefRegistry::Check(std::string_view key, const PrefValue& value) const {
+  const Entry* e = Find(key);
+  if (!e) return {};
+  const PrefType type = static_cast<PrefType>(value.index());
+  if (type != e->type) return std::string("is stored as ") + PrefTypeName(type) + ", not as " + PrefTypeName(e->type);
+  double number;
+  if (type == PrefType::kInt) {
+    number = std::get<int32_t>(value);
+  } else if (type == PrefType::kFloat) {
+    number = std::get<float>(value);
+    if (!std::isfinite(number)) return "is not a finite number";
+  } else {
+    return {};
+  }
+  if (e->min && number < *e->min) return "is below " + FormatGeneral(static_cast<float>(*e->min));
+  if (e->max && number > *e->max) return "is above " + FormatGeneral(static_cast<float>(*e->max));
+  return {};
 }
 
 PrefRegistry& PrefRegistry::Global() {
@@ -159,6 +242,8 @@ Prefs::Prefs(std::string path, const PrefRegistry* registry, FileOps* ops) : reg
   SetFileOps(ops);
   Load(std::move(path));
 }
+
+Prefs::~Prefs() { StopWriter(); }
 
 Prefs& Prefs::Global() {
   static Prefs prefs(&PrefRegistry::Global());
@@ -277,25 +362,40 @@ std::string Prefs::Dump() const {
 // string, so that infinities and NaN are kept too); strings that are not UTF-8 are written as hex
 // bytes under "x".
 std::string Prefs::Serialize() const {
-  std::string out = "{";
+  std::string out;
+  out.reserve(values_.size() * 40 + 8);
+  out += "{";
   bool first = true;
+  char number[32];
   for (const auto& [key, value] : values_) {
     out += first ? "\n" : ",\n";
     first = false;
-    out += json(key).dump();
+    AppendJsonString(out, key);
     out += ": {\"t\": \"";
     out += PrefTypeName(TypeOf(value));
     out += "\", ";
     switch (TypeOf(value)) {
-      case PrefType::kInt:
-        out += "\"v\": " + std::to_string(std::get<int32_t>(value));
+      case PrefType::kInt: {
+        auto res = std::to_chars(number, number + sizeof number, std::get<int32_t>(value));
+        out += "\"v\": ";
+        out.append(number, res.ptr);
         break;
-      case PrefType::kFloat:
-        out += "\"v\": \"" + ExactFloat(std::get<float>(value)) + "\"";
+      }
+      case PrefType::kFloat: {
+        auto res = std::to_chars(number, number + sizeof number, std::get<float>(value));
+        out += "\"v\": \"";
+        out.append(number, res.ptr);
+        out += "\"";
         break;
+      }
       case PrefType::kString: {
         const std::string& s = std::get<std::string>(value);
-        out += ValidUtf8(s) ? "\"v\": " + json(s).dump() : "\"x\": \"" + ToHex(s) + "\"";
+        if (ValidUtf8(s)) {
+          out += "\"v\": ";
+          AppendJsonString(out, s);
+        } else {
+          out += "\"x\": \"" + ToHex(s) + "\"";
+        }
         break;
       }
     }
@@ -309,7 +409,8 @@ Prefs::LoadResult Prefs::Parse(const std::string& text, std::string* reason) {
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Any fault of the text (a syntax error, a number beyond a double's range) damages the file.
     *reason = e.what();
     return LoadResult::kDamaged;
   }
@@ -356,25 +457,89 @@ Prefs::LoadResult Prefs::Parse(const std::string& text, std::string* reason) {
       return bad("unknown type");
     }
   }
+  CheckDeclared();
   return LoadResult::kLoaded;
 }
 
-Prefs::LoadResult Prefs::Load(std::string path) {
+// A declared key loaded with another type or outside its range is reported and replaced by its
+// fallback; the rest of the store is kept.
+void Prefs::CheckDeclared() {
+  if (!registry_) return;
+  for (auto& [key, value] : values_) {
+    const PrefRegistry::Entry* decl = registry_->Find(key);
+    if (!decl) continue;
+    std::string why = registry_->Check(key, value);
+    if (why.empty()) continue;
+    Value fallback = registry_->FallbackOf(*decl);
+    std::string shown;
+    switch (TypeOf(fallback)) {
+      case PrefType::kInt:
+        shown = std::to_string(std::get<int32_t>(fallback));
+        break;
+      case PrefType::kFloat:
+        shown = FormatGeneral(std::get<float>(fallback));
+        break;
+      case PrefType::kString:
+        shown = json(std::get<std::string>(fallback)).dump();
+        break;
+    }
+    std::string message = "prefs: the stored key " + Quoted(key) + " " + why + "; it is replaced by " + shown;
+    std::fprintf(stderr, "%s\n", message.c_str());
+    load_problems_.push_back(std::move(message));
+    value = std::move(fallback);
+  }
+}
+
+bool Prefs::TryParse(const std::string& text, std::string* reason) {
   values_.clear();
+  load_problems_.clear();
+  if (Parse(text, reason) == LoadResult::kLoaded) return true;
+  values_.clear();
+  load_problems_.clear();
+  return false;
+}
+
+
+Prefs::LoadResult Prefs::Load(std::string path) {
+  StopWriter();
+  values_.clear();
+  load_problems_.clear();
   path_ = std::move(path);
   damaged_path_.clear();
   dirty_ = false;
   write_blocked_ = false;
-  last_write_failed_ = false;
+  {
+    std::lock_guard lock(mutex_);
+    pending_.reset();
+    error_.clear();
+  }
 
   // A temporary file left by an interrupted write is never the store: the rename had not happened.
   std::error_code ec;
   std::filesystem::remove(TempPathFor(path_), ec);
+  std::filesystem::remove(TempPathFor(backup_path()), ec);
+
+  // The previous generation, loaded when the file itself cannot be.
+  auto restore = [&](const std::string& why) {
+    std::string text, error, reason;
+    if (!ReadWholeFile(backup_path(), &text, &error)) return false;
+    if (!TryParse(text, &reason)) {
+      std::fprintf(stderr, "prefs: the previous generation %s is damaged too (%s)\n", backup_path().c_str(),
+                   reason.c_str());
+      return false;
+    }
+    std::fprintf(stderr, "prefs: %s; the previous generation %s was loaded (the last save may be missing)\n",
+                 why.c_str(), backup_path().c_str());
+    dirty_ = true;  // written back to the store's place at the next flush
+    return true;
+  };
 
   std::string text, error;
   bool missing = false;
   if (!ReadWholeFile(path_, &text, &error, &missing)) {
-    if (missing) return LoadResult::kNoFile;
+    if (missing) {
+      return restore("the store file " + path_ + " is missing") ? LoadResult::kRestored : LoadResult::kNoFile;
+    }
     write_blocked_ = true;
     std::fprintf(stderr, "prefs: %s; the store starts empty and will not write over that file\n",
                  error.c_str());
@@ -382,8 +547,7 @@ Prefs::LoadResult Prefs::Load(std::string path) {
   }
 
   std::string reason;
-  if (Parse(text, &reason) == LoadResult::kLoaded) return LoadResult::kLoaded;
-  values_.clear();
+  if (TryParse(text, &reason)) return LoadResult::kLoaded;
 
   std::string aside;
   for (int n = 1;; ++n) {
@@ -400,37 +564,148 @@ Prefs::LoadResult Prefs::Load(std::string path) {
     return LoadResult::kUnreadable;
   }
   damaged_path_ = aside;
+  if (restore("the store file " + path_ + " is damaged (" + reason + "); it was moved to " + aside))
+    return LoadResult::kRestored;
   std::fprintf(stderr,
                "prefs: the store file %s is damaged (%s); it was moved to %s and the store starts empty\n",
                path_.c_str(), reason.c_str(), aside.c_str());
   return LoadResult::kDamaged;
 }
 
-bool Prefs::FlushIfDirty() { return dirty_ ? SaveNow() : true; }
+std::string Prefs::WriteSnapshot(const std::string& data) {
+  if (write_blocked_) return "the file " + path_ + " could not be read and is kept as it is";
+  std::string error;
+  const std::string backup = backup_path();
+  if (!WriteFileAtomic(path_, data, *ops_, &error, &backup)) return error;
+  return {};
+}
+
+void Prefs::Record(const std::string& error) {
+  // Called with mutex_ held.
+  if (error.empty()) {
+    if (!error_.empty()) std::fprintf(stderr, "prefs: the store is saved again\n");
+    ++write_count_;
+  } else if (error_.empty()) {
+    std::fprintf(stderr, "prefs: the store was not saved (%s); it is kept in memory and tried again\n",
+                 error.c_str());
+  }
+  error_ = error;
+}
+
+bool Prefs::FlushIfDirty() {
+  if (!dirty_) return write_error().empty();
+  if (!writer_running()) return SaveNow();
+  if (path_.empty()) {
+    dirty_ = false;
+    return true;
+  }
+  std::string snapshot = Serialize();
+  dirty_ = false;
+  ++snapshot_count_;
+  std::lock_guard lock(mutex_);
+  pending_ = std::move(snapshot);
+  changed_.notify_all();
+  return error_.empty();
+}
 
 bool Prefs::SaveNow() {
   if (path_.empty()) {
     dirty_ = false;
     return true;
   }
+  std::string snapshot = Serialize();
+  ++snapshot_count_;
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return !writing_; });
+  pending_.reset();  // this snapshot is newer than any that waits
+  writing_ = true;
+  lock.unlock();
   std::string error;
-  bool ok = !write_blocked_ && WriteFileAtomic(path_, Serialize(), *ops_, &error);
-  if (!ok) {
-    if (write_blocked_) error = "the file " + path_ + " could not be read and is kept as it is";
-    if (!last_write_failed_) {
-      std::fprintf(stderr,
-                   "prefs: the store was not saved (%s); it is kept in memory and written again later\n",
-                   error.c_str());
-    }
-    last_write_failed_ = true;
-    dirty_ = true;
-    return false;
+  try {
+    error = WriteSnapshot(snapshot);
+  } catch (...) {
+    lock.lock();
+    writing_ = false;
+    changed_.notify_all();
+    throw;
   }
-  if (last_write_failed_) std::fprintf(stderr, "prefs: the store is saved again\n");
-  last_write_failed_ = false;
-  dirty_ = false;
-  ++write_count_;
-  return true;
+  lock.lock();
+  writing_ = false;
+  Record(error);
+  changed_.notify_all();
+  lock.unlock();
+  dirty_ = !error.empty();
+  return error.empty();
+}
+
+int Prefs::write_count() const {
+  std::lock_guard lock(mutex_);
+  return write_count_;
+}
+
+std::string Prefs::write_error() const {
+  std::lock_guard lock(mutex_);
+  return error_;
+}
+
+size_t Prefs::writes_waiting() const {
+  std::lock_guard lock(mutex_);
+  return pending_ ? 1 : 0;
+}
+
+void Prefs::StartWriter(std::chrono::milliseconds interval) {
+  if (writer_running()) return;
+  {
+    std::lock_guard lock(mutex_);
+    interval_ = interval;
+    stop_ = false;
+  }
+  writer_ = std::thread([this] { WriterLoop(); });
+}
+
+void Prefs::StopWriter() {
+  if (!writer_running()) return;
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+    changed_.notify_all();
+  }
+  writer_.join();
+  // What the writer could not write is written here once more.
+  bool waiting;
+  {
+    std::lock_guard lock(mutex_);
+    waiting = pending_.has_value();
+    pending_.reset();
+  }
+  if (waiting) dirty_ = true;
+}
+
+void Prefs::WriterLoop() {
+  using Clock = std::chrono::steady_clock;
+  std::unique_lock lock(mutex_);
+  Clock::time_point last = Clock::now() - interval_;
+  while (!stop_) {
+    changed_.wait(lock, [&] { return stop_ || pending_.has_value(); });
+    if (stop_) break;
+    // Saves that arrive before the interval is over replace the waiting snapshot.
+    changed_.wait_until(lock, last + interval_, [&] { return stop_; });
+    if (stop_) break;
+    changed_.wait(lock, [&] { return !writing_; });
+    if (!pending_) continue;  // a SaveNow wrote it meanwhile
+    std::string snapshot = std::move(*pending_);
+    pending_.reset();
+    writing_ = true;
+    lock.unlock();
+    std::string error = WriteSnapshot(snapshot);
+    lock.lock();
+    writing_ = false;
+    last = Clock::now();
+    Record(error);
+    // A failed snapshot is tried again after the interval, unless a newer one waits.
+    if (!error.empty() && !pending_) pending_ = std::move(snapshot);
+    changed_.notify_all();
+  }
 }
 
 }  // namespace engine

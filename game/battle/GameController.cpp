@@ -6,8 +6,10 @@
 #include "engine/storage/Prefs.h"
 #include "game/battle/ObjectPooler.h"
 #include "game/battle/results/ObjectPoolManagerHaveScript.h"
+#include "game/enemies/standins/LoginMobilePlayfab.h"
 #include "game/hero/Player.h"
 #include "game/menu/ManagerMenu.h"
+#include "game/services/Avatars.h"
 
 namespace game {
 
@@ -24,6 +26,11 @@ void GameController::OnStart() {
     rankIngameSurvival->gameObject().SetActive(true);
     rankIngameSurvival->Play("RankOn");
   } else if (ManagerMenu::typeMode == 2) {
+    // The same list as the lobby's, so the face drawn there is the face shown here.
+    const std::vector<std::string>& pictures =
+        LoginMobilePlayfab::Instance ? LoginMobilePlayfab::Instance->avatar : AvatarPictures();
+    const int i = ManagerMenu::avatar_PvP;
+    if (avatar_PvP && i >= 0 && i < static_cast<int>(pictures.size())) avatar_PvP->SetSprite(pictures[i]);
     SetLabel(txtLevelEnemyAI, std::to_string(ManagerMenu::level_PvP));
   }
 }

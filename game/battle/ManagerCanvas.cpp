@@ -77,11 +77,17 @@ void ManagerCanvas::InitData() {
     if (barWave) barWave->gameObject().SetActive(false);
     SetShown(btnPause, false);
     SetShown(infoEne_PvP, true);
-    engine::Vec3 left{-6, 0, 0}, right{6, 0, 0};
-    player = Spawn(world(), "Prefab/Player", &left);
-    if (player) player->transform().SetRotation(0);
-    player_pvp = Spawn(world(), "Prefab/Player2", &right);
-    if (player_pvp) player_pvp->transform().SetRotation(0);
+    // At x -6 and 6, each on the ground line its template stands on.
+    auto place = [](const ObjRef& obj, float x) {
+      if (!obj) return;
+      engine::Vec3 p = obj->transform().position();
+      obj->transform().SetPosition({x, p.y, 0});
+      obj->transform().SetRotation(0);
+    };
+    player = Spawn(world(), "Prefab/Player", nullptr);
+    place(player, -6);
+    player_pvp = Spawn(world(), "Prefab/Player2", nullptr);
+    place(player_pvp, 6);
     StartSequence(TimeCoolPvP());
   }
   if (player && MoveShadow::Instance) MoveShadow::Instance->transTarget = player;

@@ -137,8 +137,10 @@ class ManagerCanvas : public engine::Behaviour {
   ObjRef infoEne_PvP;
   std::array<ObjRef, 3> itemEne_AI;
   ObjRef infoPvP;
-  int landmark = 0;
+  int landmark = 0;  ///< the K factor of the last result
   TextRef txtGemPvP, txtEloPvP, txtWinratingPvP;
+  ObjRef titlePanelResult;
+  bool pvpSettled = false;  ///< the duel's result has been settled (the bet and the rating moved)
 
   // ---- revive offer ----
   int amountCoin_Revival = 10;    ///< the gem price
@@ -281,7 +283,10 @@ class ManagerCanvas : public engine::Behaviour {
   /// The win sequence: the victory pose, the interstitial, then the payout.
   engine::Sequence DellayAnimWin();
   void Delay_Ads_WinPanel();
-  /// Pays the results once and shows them.
+  /// Commits the whole payout of a won fight (coins, gems, experience, stamina, unlocks, gifts, the
+  /// survival bests) in one store write, when the win is decided; once per battle.
+  void PayWin();
+  /// Shows the results PayWin committed, once.
   void DelayWin();
   void PopUp_Rate();
   /// 1 shows the rating popup, any other value hides it.
@@ -325,7 +330,7 @@ class ManagerCanvas : public engine::Behaviour {
   /// The map-1 boss's stones, all where it died.
   void Spawn_Cap2(engine::Vec2 point);
   void Set_Stone_Cap1(engine::Vec2 point);
-  /// The item gifts of a won campaign level, once.
+  /// The item gifts of a won campaign level: drawn and granted once (at the payout), then shown.
   void Set_Gift_Item();
   /// Grants one piece of gift type 1..28 and returns its picture ("" for another type, which grants
   /// nothing).
@@ -353,8 +358,13 @@ class ManagerCanvas : public engine::Behaviour {
   void X2_Coin_Success();
   /// The gift panel closes; in survival the leaderboard opens.
   void Ok_X2_Coin();
-  /// The PvP countdown before the opponent may attack.
+  // ---- PvP (ManagerCanvasPvP.cpp) ----
+  /// The countdown: the opponent is held 6.5 s, then given the hero as its target.
   engine::Sequence TimeCoolPvP();
+  /// The hero fell: the bet is charged and the rating falls (once per fight).
+  void LosePvP();
+  /// The opponent's death clip ended: the bet is paid and the rating rises (once per fight).
+  void WinPvP();
 
   /// The revive offer holds the time scale at 0 under this name until a revive releases it.
   static constexpr const char* kReviveHold = "revive";
@@ -371,19 +381,34 @@ class ManagerCanvas : public engine::Behaviour {
                  ENGINE_METHOD(Btn_Menu), ENGINE_METHOD(Btn_Start), ENGINE_METHOD(Btn_ReLoad),
                  ENGINE_METHOD(Btn_Upgrade), ENGINE_METHOD(Delay_Ads), ENGINE_METHOD(RevivalPanelEnb),
                  ENGINE_METHOD(BtnRevival), ENGINE_METHOD(Reward_Video), ENGINE_METHOD(Reward_Video_Cancle),
-                 ENGINE_METHOD(Reward_X2_coin), ENGINE_METHOD(Ok_X2_Coin))
+                 ENGINE_METHOD(Reward_X2_coin), ENGINE_METHOD(Ok_X2_Coin), ENGINE_METHOD(LosePvP),
+                 ENGINE_METHOD(WinPvP))
 
  private:
   engine::Sequence DellayCacuExpRun();
   engine::Sequence Show_Item_WinRun();
   void ChangeWeapon(const ObjRef& face, int family);
-  /// The survival summary of the payout.
+  /// The survival summary of the payout: its rewards and bests (PayWin), then its panel.
+  void PaySurvival();
   void SurvivalSummary();
+  /// Draws and grants the gifts of a won campaign level (PayWin); Set_Gift_Item shows them.
+  void PayGifts();
+  struct WonGift {
+    size_t slot;  ///< 0 or 1: the gift's row
+    int level;
+    std::string picture;
+  };
+  std::vector<WonGift> wonGifts_;
+  bool paid_ = false;       ///< PayWin has committed the payout
+  int paidDropCoins_ = 0;   ///< the picked-up coins the payout counted
+  int paidTotalCoins_ = 0;  ///< the coin figure the payout credited
+  bool leaving_ = false;    ///< an exit button has acted: the others do nothing on this panel
   /// The survival result's countdown, every frame after the combo step.
   void SurvivalResultCountdown();
   bool x2Paid_ = false;  ///< a double reward was paid in this battle
-  /// Leaves the battle scene for `plan`'s scene.
-  void Leave(const ExitPlan& plan);
+  void SettlePvP(bool win);
+  /// Leaves the battle scene for `plan`'s scene; false (doing nothing) once an exit has acted.
+  bool Leave(const ExitPlan& plan);
   /// The pause holds the time scale at 0 under this name until continue releases it.
   static constexpr const char* kPauseHold = "pause";
 };

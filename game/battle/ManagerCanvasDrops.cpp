@@ -1,5 +1,7 @@
 // The battle canvas's side rewards: what a picked-up coin is worth, the stones that chosen kills and
 // the map-1 boss drop, and the item gifts of a won campaign level.
+#include <array>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -82,37 +84,46 @@ void ManagerCanvas::Set_Stone_Cap1(engine::Vec2 point) {
   List_Stone_Cap1.erase(List_Stone_Cap1.begin());
 }
 
-void ManagerCanvas::Set_Gift_Item() {
+void ManagerCanvas::PayGifts() {
   if (isOne_Gift) return;
   isOne_Gift = true;
+  wonGifts_.clear();
   if (ManagerMenu::typeMode != 0) return;
   engine::Prefs& prefs = PlayerPrefs();
   const DCoinMission::Info* row =
       DifficultyRow(dCoinMission, prefs.GetInt("Mode"), prefs.GetInt("LevelChoose"));
   if (!row) return;
   engine::Random& random = engine::Random::Current();
-  struct Gift {
-    int type, level, percent;
+  const std::array<std::pair<int, int>, 2> types = {std::pair{row->typeItem1, row->levelItem1},
+                                                    std::pair{row->typeItem2, row->levelItem2}};
+  const std::array<int, 2> percents = {row->percent1, row->percent2};
+  for (size_t slot = 0; slot < types.size(); ++slot) {
+    if (!DrawGift(random, percents[slot])) continue;
+    auto [type, level] = types[slot];
+    // A type that names no piece grants nothing and shows no row.
+    std::string picture = Choose_Sprite_Item(type, level);
+    if (!GiftStem(type)) continue;
+    wonGifts_.push_back({slot, level, std::move(picture)});
+  }
+}
+
+void ManagerCanvas::Set_Gift_Item() {
+  PayGifts();  // committed with the payout; a call from elsewhere pays here
+  struct Row {
     const TextRef& text;
     const ObjRef& holder;
     const ImageRef& picture;
   };
-  const Gift gifts[] = {{row->typeItem1, row->levelItem1, row->percent1, level_Item1, obj_Item1, ig_Item1},
-                        {row->typeItem2, row->levelItem2, row->percent2, level_Item2, obj_Item2, ig_Item2}};
-  for (const Gift& g : gifts) {
-    if (!DrawGift(random, g.percent)) continue;
-    // A type that names no piece grants nothing and shows no row.
-    if (!GiftStem(g.type)) {
-      Choose_Sprite_Item(g.type, g.level);
-      continue;
-    }
-    SetLabel(g.text, std::to_string(g.level));
+  const Row rows[] = {{level_Item1, obj_Item1, ig_Item1}, {level_Item2, obj_Item2, ig_Item2}};
+  for (const WonGift& gift : wonGifts_) {
+    const Row& g = rows[gift.slot];
+    SetLabel(g.text, std::to_string(gift.level));
     SetShown(g.holder, true);
-    std::string picture = Choose_Sprite_Item(g.type, g.level);
-    if (g.picture) g.picture->SetSprite(picture);
+    if (g.picture) g.picture->SetSprite(gift.picture);
     if (g.text && g.text->gameObject().parent() && g.text->gameObject().parent()->parent())
       list_Item_Win.push_back(g.text->gameObject().parent()->parent());
   }
+  wonGifts_.clear();  // shown once
 }
 
 std::string ManagerCanvas::Choose_Sprite_Item(int type, int level) {

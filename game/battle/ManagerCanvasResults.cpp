@@ -13,9 +13,9 @@
 #include "game/battle/results/ClockTimeGamePlay.h"
 #include "game/battle/results/ResultRules.h"
 #include "game/battle/results/UnlockChain.h"
-#include "game/battle/results/standins/LoadRankPvP.h"
 #include "game/enemies/standins/LoginMobilePlayfab.h"
 #include "game/hero/Player.h"
+#include "game/menu/LoadRankPvP.h"
 #include "game/menu/ManagerMenu.h"
 #include "game/menu/SavedKeys.h"
 #include "game/services/AdmobScript.h"
@@ -85,6 +85,8 @@ void ManagerCanvas::WinPanel() {
   isWin = true;
   if (ManagerMenu::typeMode == 0) {
     Get_Data_CheckStar();
+    // The win is decided: the whole payout is committed now, the reveal only shows it.
+    PayWin();
     engine::Prefs& prefs = Store();
     const int level = IndexLevel();
     const char* rate = prefs.GetInt("Rate5") == 0 && level == 4    ? "Rate5"
@@ -101,6 +103,7 @@ void ManagerCanvas::WinPanel() {
     // The survival result runs the game again, also when it ends the revive offer.
     engine::Time::Release(kReviveHold);
     engine::Time::SetTimeScale(1);
+    PayWin();
     StartSequence(DellayAnimWin());
   }
 }
@@ -139,22 +142,45 @@ void ManagerCanvas::Ok_RateGame() {
 
 // ---------------- the payout ----------------
 
+void ManagerCanvas::PayWin() {
+  if (paid_) return;
+  paid_ = true;
+  engine::Prefs& prefs = Store();
+  const bool campaign = ManagerMenu::typeMode == 0;
+  if (prefs.GetInt("namehero") == 0) prefs.SetInt("namehero", 1);
+  if (ManagerMenu::typeMode == 1) PaySurvival();
+  Set_Exp(static_cast<float>(amountExp));
+
+  Player* hero = Player::Instance.get();
+  paidDropCoins_ = hero ? hero->amount_Drop_InGame : 0;
+  if (amountStamina != 0) prefs.SetInt("Stamina", prefs.GetInt("Stamina") + amountStamina);
+  paidTotalCoins_ = paidDropCoins_ + amountCoin;
+
+  // The bonus-video offers, kept for the video's payment.
+  engine::Random& random = engine::Random::Current();
+  offerX2Survival = SurvivalBonusOffer(paidTotalCoins_, random);
+  offerX2Campain = CampaignBonusOffer(amountDola, random);
+
+  TrackingManager::CalculateGem(amountDola);
+  Set_Text_Coin(1, paidTotalCoins_, true);
+  if (campaign) {
+    ApplyUnlockChain(prefs, prefs.GetInt("Mode"), IndexLevel() + 1);
+    PayGifts();
+  }
+  prefs.Save();
+}
+
 void ManagerCanvas::DelayWin() {
   engine::Prefs& prefs = Store();
   const bool campaign = ManagerMenu::typeMode == 0;
   Lock_Player();
-  if (prefs.GetInt("namehero") == 0) {
-    prefs.SetInt("namehero", 1);
-    prefs.Save();
-  }
+  PayWin();  // already committed when the win was decided; a call from elsewhere pays here
   list_Item_Win.clear();
   sec = static_cast<float>(SecGame());
-  // Everything from here on is paid once per battle: the survival rewards and bests and the
-  // experience too, so that a second call credits nothing.
+  // Everything from here on is shown once per battle.
   if (oneExp) return;
   oneExp = true;
   if (ManagerMenu::typeMode == 1) SurvivalSummary();
-  Set_Exp(static_cast<float>(amountExp));
 
   Player* hero = Player::Instance.get();
   const int dropCoins = hero ? hero->amount_Drop_InGame : 0;
@@ -164,14 +190,15 @@ void ManagerCanvas::DelayWin() {
   // Stamina.
   if (amountStamina != 0) {
     AddRow(list_Item_Win, stamina_Text);
-    prefs.SetInt("Stamina", prefs.GetInt("Stamina") + amountStamina);
   } else {
     HideRowText(stamina_Text);
   }
   SetLabel(stamina_Text, std::to_string(amountStamina));
 
-  // Coins: the ones picked up and the star rewards.
-  const int total = dropCoins + amountCoin;
+  // Coins: the ones picked up and the star rewards. Coins picked up after the payout (still
+  // flying when the win was decided) are credited now.
+  const int late = dropCoins - paidDropCoins_;
+  const int total = paidTotalCoins_ + std::max(late, 0);
   if (total != 0) {
     AddRow(list_Item_Win, coin_Text);
   } else {
@@ -182,12 +209,8 @@ void ManagerCanvas::DelayWin() {
   SetLabel(coin_Text_Lose, std::to_string(dropCoins));
   coinWon = total;
 
-  // The bonus-video offers, kept for the video's payment.
-  engine::Random& random = engine::Random::Current();
-  offerX2Survival = SurvivalBonusOffer(total, random);
   SetLabel(txtX2CoinSurvival, std::to_string(offerX2Survival));
   if (btnX2Surival) btnX2Surival->SetInteractable(total > 0);
-  offerX2Campain = CampaignBonusOffer(amountDola, random);
   const std::string offer = "+" + std::to_string(offerX2Campain);
   SetLabel(text_Amount_X2_Coin_Video, offer);
   SetLabel(text_Amount_X2_Coin_Video_Lock, offer);
@@ -213,9 +236,6 @@ void ManagerCanvas::DelayWin() {
     SetLabel(*lose, std::to_string(count));
   }
 
-  TrackingManager::CalculateGem(amountDola);
-  prefs.Save();
-
   if (campaign) {
     const int level = IndexLevel();
     if (level >= 0 && level < static_cast<int>(dInfoComplete.Level.size())) {
@@ -233,9 +253,13 @@ void ManagerCanvas::DelayWin() {
   }
   SetLabel(exp_Text, std::to_string(amountExp));
 
-  Set_Text_Coin(1, total, true);
+  if (late > 0) {
+    Set_Text_Coin(1, late, true);
+    prefs.Save();
+  } else {
+    Set_Text_Coin(0, 0, false);
+  }
   if (ClockTimeGamePlay::clockTimeGamePlay) ClockTimeGamePlay::clockTimeGamePlay->isPause = true;
-  if (campaign) ApplyUnlockChain(prefs, prefs.GetInt("Mode"), IndexLevel() + 1);
   if (MusicManager::Instance) {
     MusicManager::Instance->Bg_Map1(0);
     MusicManager::Instance->Victory();
@@ -250,13 +274,22 @@ void ManagerCanvas::DelayWin() {
   Show_Item_Win(true);
 }
 
+void ManagerCanvas::PaySurvival() {
+  engine::Prefs& prefs = Store();
+  ManagerWave* wave = ManagerWave::Instance.get();
+  const int kills = wave ? wave->numberKillEnemy : 0;
+  const int waves = wave ? wave->wave_Survival : 0;
+  if (kills >= 1 && LoginMobilePlayfab::Instance) LoginMobilePlayfab::Instance->SetStatistics();
+  AddSurvivalWaveRewards(reward_survival, waves, amountCoin, amountDola);
+  StoreSurvivalBests(prefs, amountCoin, amountDola, SecGame(), waves);
+}
+
 void ManagerCanvas::SurvivalSummary() {
   engine::Prefs& prefs = Store();
   ManagerWave* wave = ManagerWave::Instance.get();
   const int kills = wave ? wave->numberKillEnemy : 0;
   const int stage = wave ? wave->numberStage : 0;
   const int waves = wave ? wave->wave_Survival : 0;
-  if (kills >= 1 && LoginMobilePlayfab::Instance) LoginMobilePlayfab::Instance->SetStatistics();
   HideWinDetails(objWin);
   for (const TextRef* t : {&text_Star1, &text_Star2, &text_Star3})
     if (*t) (*t)->gameObject().SetActive(false);
@@ -269,8 +302,6 @@ void ManagerCanvas::SurvivalSummary() {
   SetShown(inforSurvival, true);
   if (TrackingManager::instance)
     TrackingManager::instance->EVENT_LEVELS_SURVIVAL(0, 0, std::max(stage, 1), 0);
-  AddSurvivalWaveRewards(reward_survival, waves, amountCoin, amountDola);
-  StoreSurvivalBests(prefs, amountCoin, amountDola, SecGame(), waves);
   SetLabel(text_Star1, "<color=red>BEST WAVE</color> : " + std::to_string(prefs.GetInt("beststagesurvival")));
   SetLabel(text_Star2, "WAVE : " + std::to_string(waves));
   SetLabel(text_Star3, "TIME : " + std::to_string(SecGame()) + " seconds");
@@ -344,7 +375,11 @@ void ManagerCanvas::BtnRankPanel() {
 
 // ---------------- the exits ----------------
 
-void ManagerCanvas::Leave(const ExitPlan& plan) {
+bool ManagerCanvas::Leave(const ExitPlan& plan) {
+  // The panel's exits act once: every press after the first (in the same frame, or before the next
+  // scene has loaded) does nothing.
+  if (leaving_) return false;
+  leaving_ = true;
   engine::Prefs& prefs = Store();
   if (MusicManager::Instance) MusicManager::Instance->Click();
   if (plan.spendStamina) {
@@ -367,6 +402,7 @@ void ManagerCanvas::Leave(const ExitPlan& plan) {
     engine::Time::ReleaseAll();
   }
   world().LoadScene(plan.scene);
+  return true;
 }
 
 namespace {
@@ -380,7 +416,7 @@ ExitPlan Plan(Exit exit) {
 }  // namespace
 
 void ManagerCanvas::BtnRetry() {
-  Leave(Plan(Exit::BtnRetry));
+  if (!Leave(Plan(Exit::BtnRetry))) return;
   if (IsShown(objPause)) {
     Popup("click_replay", "", "", "");
   } else if (IsShown(objLosePanel)) {
@@ -389,17 +425,18 @@ void ManagerCanvas::BtnRetry() {
 }
 
 void ManagerCanvas::NextLevel() {
+  if (leaving_) return;
   SetShown(obj_Lock_Panel, true);
   Leave(Plan(Exit::NextLevel));
 }
 
 void ManagerCanvas::Btn_Menu() {
-  Leave(Plan(Exit::Btn_Menu));
+  if (!Leave(Plan(Exit::Btn_Menu))) return;
   Popup("", "", "", "click_next_level");
 }
 
 void ManagerCanvas::Btn_Start() {
-  Leave(Plan(Exit::Btn_Start));
+  if (!Leave(Plan(Exit::Btn_Start))) return;
   if (IsShown(objPause)) {
     Popup("click_home", "", "", "");
   } else if (IsShown(objLosePanel)) {
@@ -412,7 +449,7 @@ void ManagerCanvas::Btn_Start() {
 void ManagerCanvas::Btn_ReLoad() { Leave(Plan(Exit::Btn_ReLoad)); }
 
 void ManagerCanvas::Btn_Upgrade() {
-  Leave(Plan(Exit::Btn_Upgrade));
+  if (!Leave(Plan(Exit::Btn_Upgrade))) return;
   if (IsShown(objLosePanel)) Popup("", "", "click_upgrade", "");
 }
 
@@ -422,9 +459,5 @@ engine::Sequence ManagerCanvas::Delay_Ads() {
   Store().Save();
   world().LoadScene("FadeMenu");
 }
-
-// ---------------- other Parts' hooks ----------------
-
-engine::Sequence ManagerCanvas::TimeCoolPvP() { co_return; }
 
 }  // namespace game

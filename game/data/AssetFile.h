@@ -30,6 +30,9 @@ void ReadAssetText(const std::string& text, const std::string& fileName, Asset& 
     DataReader(text).ReadDocument(asset);
   } catch (const DataError& e) {
     throw DataError(fileName + ": " + e.what());
+  } catch (const std::exception& e) {
+    // Nothing the reader meets in a file escapes as anything but an error naming the file.
+    throw DataError(fileName + ": " + e.what());
   }
 }
 

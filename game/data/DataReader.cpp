@@ -1,5 +1,7 @@
 #include "game/data/DataReader.h"
 
+#include "engine/core/Format.h"
+
 #include <algorithm>
 
 namespace game {
@@ -326,10 +328,12 @@ void DataReader::Read(float& out) {
       return;
     }
     if (ec == std::errc::result_out_of_range && ptr == stop) {
-      // Beyond a double's range: with a negative exponent it is too small even for a double, a
-      // zero of its sign as a float; otherwise too large, which the check below reports.
-      const char* e = std::find_if(start, stop, [](char c) { return c == 'e' || c == 'E'; });
-      if (e != stop && e + 1 != stop && e[1] == '-') {
+      // Beyond a double's range: below one it is too small even for a double, a zero of its sign
+      // as a float; otherwise too large, which the check below reports.
+      const char* digits = *start == '-' ? start + 1 : start;
+      std::optional<long long> magnitude =
+          engine::DecimalMagnitude(std::string_view(digits, static_cast<size_t>(stop - digits)));
+      if (magnitude && *magnitude < 0) {
         out = *start == '-' ? -0.f : 0.f;
         p_ = stop;
         return;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Format.h"
+
 namespace game {
 namespace {
 
@@ -72,8 +74,9 @@ float ParseCellFloat(std::string_view cell, const CellWhere& where) {
     auto [wend, wec] = std::from_chars(t.data(), t.data() + t.size(), wide, std::chars_format::general);
     bool tiny;
     if (wec == std::errc::result_out_of_range) {
-      size_t e = t.find_first_of("eE");
-      tiny = e != std::string_view::npos && e + 1 < t.size() && t[e + 1] == '-';
+      // Beyond a double too: a decimal below one ("0.000...1", "1e-400") is a zero.
+      std::optional<long long> magnitude = engine::DecimalMagnitude(t);
+      tiny = magnitude && *magnitude < 0;
       wide = 0;
     } else {
       tiny = std::fabs(wide) <= FLT_MAX;

@@ -12,6 +12,7 @@
 #include "game/enemies/common/ReciveAttack.h"
 #include "game/hero/MinusHeathPlayer.h"
 #include "game/hero/Player.h"
+#include "game/hero/Player_PVP.h"
 #include "game/menu/ManagerMenu.h"
 
 namespace game {
@@ -42,6 +43,8 @@ void HeathPlayer::SetHeath(float dmg, HeathEnemy* heathEnemy, bool isPhanHoi, bo
   if (ManagerCanvas::Instance && ManagerCanvas::Instance->isWin) return;
   if (hero && hero->isSkilling && !pvp) return;
   if (isOne) return;
+  // In PvP the fallen opponent's result stands: nothing of it strikes the hero any more.
+  if (pvp && Player_PVP::Instance && Player_PVP::Instance->dead()) return;
   // 2-3. The base amount.
   float v = pvp ? dmg / 10 : (dmg > defPlayer ? dmg - defPlayer : 1.f);
   valueMinus = v;

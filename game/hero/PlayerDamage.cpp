@@ -12,8 +12,7 @@
 #include "game/battle/ManagerWave.h"
 #include "game/hero/HeathPlayer.h"
 #include "game/hero/Player.h"
-#include "game/battle/standins/PendingCalls.h"
-#include "game/hero/standins/Player_PVP.h"
+#include "game/hero/Player_PVP.h"
 #include "game/menu/ManagerMenu.h"
 #include "game/services/AdmobScript.h"
 #include "game/services/MusicManager.h"
@@ -119,7 +118,7 @@ engine::Sequence Player::Delay_Ads_Lose_Panel() {
       canvas->WinPanel();
       break;
     case 2:
-      LosePvP_StandIn(*canvas);
+      canvas->LosePvP();
       break;
   }
 }

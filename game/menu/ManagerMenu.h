@@ -16,6 +16,7 @@
 #include "game/data/Inventory.h"
 #include "game/data/LevelData.h"
 #include "game/data/MenuData.h"
+#include "game/services/Avatars.h"
 
 namespace game {
 
@@ -113,6 +114,8 @@ class ManagerMenu : public engine::Behaviour {
   ObjRef panel_Tutorial, panel_Tutorial3;
   engine::Ref<Tutorial> tutorial;
   engine::Ref<Tutorial3> tutorial3;
+  /// The avatar pictures by index ("Index_Avatar", the PvP opponent's `avatar_PvP`).
+  std::vector<std::string> list_Avatar = AvatarPictures();
   /// The profile popup and the name labels.
   ObjRef obj_Panel_UserNam;
   TextRef textNameStart, textName_Inven, textName_Upgrade;

@@ -8,6 +8,7 @@
 #include "game/menu/Facades.h"
 #include "game/menu/ManagerCard.h"
 #include "game/menu/ManagerMenu.h"
+#include "game/menu/LoadRankPvP.h"
 #include "game/menu/ManagerWheel.h"
 #include "game/menu/SavedKeys.h"
 #include "game/menu/Tutorial.h"
@@ -470,7 +471,9 @@ void ManagerMenu::BtnStart_PVP() {
   if (PlayerPrefs().GetInt(LOCKPVP) != 0) {
     Sound(&MusicManager::Click);
     Show(pvpPanel, true);
-    if (loadRankPvP) loadRankPvP->SendMessage("SetStatistics", {}, false);
+    // The board carries the latest stored rating each time the lobby opens.
+    if (LoadRankPvP* board = loadRankPvP ? loadRankPvP->GetComponent<LoadRankPvP>() : nullptr)
+      board->SetStatistics();
     Track(&TrackingManager::EVENT_MAIN_SCREEN, std::string("click_pvp"));
   } else {
     if (engine::Text* t = PvpNoticeText(panel_confirmPvP)) t->SetText(PvpLockedText());

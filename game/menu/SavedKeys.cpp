@@ -192,7 +192,40 @@ const std::vector<SavedKey>& SavedKeys() {
 }
 
 void DeclareSavedKeys(engine::PrefRegistry& registry) {
-  for (const SavedKey& k : SavedKeys()) registry.Declare(k.key, k.type, k.owner);
+  for (const SavedKey& k : SavedKeys()) {
+    registry.Declare(k.key, k.type, k.owner);
+    // A stored value that cannot be used is replaced by what a new save starts with.
+    if (k.firstRun) {
+      std::visit([&](const auto& v) { registry.SetFallback(k.key, engine::PrefValue(v)); }, *k.firstRun);
+    } else if (k.everyStart) {
+      registry.SetFallback(k.key, engine::PrefValue(int32_t{*k.everyStart}));
+    }
+  }
+  // The ranges the game bounds its keys to: currencies and counters are never negative, levels stay
+  // within their tables, flags are 0 or 1.
+  auto range = [&](const std::string& key, std::optional<double> min, std::optional<double> max) {
+    registry.SetRange(key, min, max);
+  };
+  for (const char* k : {"Coin", "DoLa", "Stamina", "Exp", "Spin", "SpinDay", "AmountVideoWheel",
+                        "AmountVideoCoin", "AmountVideoStamina", "X2Coin", "X2Exp", "Mang_VoCung", "HuyHieu",
+                        "beststagesurvival", "besttimesurvival", "bestgoldsurvival", "bestdiamondsurvival",
+                        "bestkill", "turnpvp", "totalturnpvp", "Lam_TamGiac", "Luc_TamGiac", "Hong_TamGiac",
+                        "Tim_TamGiac", "Ngu_TamGiac", "Vang_TamGiac"})
+    range(k, 0, std::nullopt);
+  for (const char* stone : {"Luc", "Hong", "Vang", "Lam", "Tim", "Ngu"})
+    range(std::string("AmountStoneVuKhi_") + stone, 0, std::nullopt);
+  range("LevelHero", 0, 99);
+  range("Mode", 1, 3);
+  range("LevelChoose", 0, 60);
+  for (const char* k : {"Unlock1", "Unlock2", "Unlock3"}) range(k, 1, 60);
+  for (const char* k : {"HpUpgrade", "AtkUpgrade", "DefUpgrade", "SpeedUpgrade"}) range(k, 1, 100);
+  for (int mode = 1; mode <= 3; ++mode)
+    for (int star = 1; star <= 3; ++star)
+      for (int level = 1; level <= 60; ++level) range(StarKey(mode, star, level), 0, 1);
+  for (int n = 1; n <= 10; ++n)
+    for (const char* stem : kPieceStems) range(KeyOf(stem, n), 0, std::nullopt);
+  for (int i = 1; i <= 20; ++i) range(KeyOf("stage", i), 0, std::nullopt);
+  // Every float is finite (the store checks that for each declared float).
 }
 
 void WriteValue(engine::Prefs& prefs, const SavedKey& entry, const SavedKey::Value& value) {

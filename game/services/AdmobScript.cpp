@@ -11,6 +11,7 @@
 #include "game/menu/ManagerMenu.h"
 #include "game/menu/ManagerShop.h"
 #include "game/menu/ManagerWheel.h"
+#include "game/menu/PvpPanel.h"
 #include "game/menu/SavedKeys.h"
 #include "game/menu/SurivalPanel.h"
 #include "game/services/PanelVideo.h"
@@ -184,7 +185,13 @@ void AdmobScript::LockBoostButton(int kind) {
       if (button) button->SetInteractable(false);
     }
   }
-  // typeMode 2: the PvP lobby's btndef, btnHp and btnAtk are locked here once the lobby is built.
+  // The PvP lobby sold it when it is the screen open.
+  if (PvpPanel* lobby = PvpPanel::Instance.get(); lobby && lobby->gameObject().activeInHierarchy()) {
+    const engine::Ref<engine::Button>& button = kind == 10   ? lobby->btndef
+                                                : kind == 11 ? lobby->btnHp
+                                                             : lobby->btnAtk;
+    if (button) button->SetInteractable(false);
+  }
 }
 
 void AdmobScript::RewardResuld4() {
@@ -237,12 +244,14 @@ void AdmobScript::RewardResuld4() {
       ManagerMenu::itemAtk = 1;
       LockBoostButton(kind);
       break;
+    case 14:
+      if (PvpPanel* lobby = PvpPanel::Instance.get()) lobby->Rewardupturn();
+      break;
     default:
       // Kinds whose screens pay them from their own classes, each added here as its case:
       // 7 and 8 the green and orange chests
       // (ManagerCase.Success_Video_Xanh, Success_Video_Cam), 9 the mission video
-      // (ManagerMission.Success_Video_Mission), 13 the daily gift double (DaillyGift.RewardX2),
-      // 14 the PvP ticket (PvpPanel.Rewardupturn).
+      // (ManagerMission.Success_Video_Mission), 13 the daily gift double (DaillyGift.RewardX2).
       engine::Log::Info("rewarded video: reward kind " + std::to_string(kind) + " has no payer yet");
       break;
   }

@@ -6,34 +6,8 @@
 
 namespace game {
 
-class EnemyA7 : public StandInEnemyOf<&ManagerCanvas::dA7> {};
-
-class EnemyA8 : public StandInEnemyOf<&ManagerCanvas::dA8> {};
-
-class MiniBoss1 : public StandInEnemyOf<&ManagerCanvas::dA9> {
- public:
-  // What a hit box of the mini-boss's claw asks of it.
-  int indexCuongNo = 0;
-  void Set_HoiMau_MiniBoss() {}
-};
-
-class BossMap1 : public StandInEnemyOf<&ManagerCanvas::dA10> {
- public:
-  static inline engine::Ref<BossMap1> Instance;
-  void OnCreate() override { Instance = this; }
-};
-
-class EnemyC2 : public StandInEnemyOf<&ManagerCanvas::dC2> {};
-
-class EnemyC3 : public StandInEnemyOf<&ManagerCanvas::dC3> {};
-
-class EnemyC4 : public StandInEnemyOf<&ManagerCanvas::dC4> {};
-
-class EnemyC5 : public StandInEnemyOf<&ManagerCanvas::dC5> {};
 
 class EnemyC6 : public StandInEnemyOf<&ManagerCanvas::dC6> {};
-
-class EnemyC7 : public StandInEnemyOf<&ManagerCanvas::dC7> {};
 
 class EnemyC8 : public StandInEnemyOf<&ManagerCanvas::dC8> {};
 

@@ -25,8 +25,8 @@ class BodyEnemy : public engine::Behaviour {
   void Dis2() { Show(obj2, false); }
   void Dis3() { Show(obj3, false); }
   void Dis4() { Show(obj4, false); }
-  /// Every switched object off.
-  void DisObj();
+  /// Every switched object off (a relay with more objects switches them off too).
+  virtual void DisObj();
   /// The clip's end: the enemy's script completes its state.
   virtual void CompleteState() {}
   void Dis_Anim();

@@ -3,6 +3,7 @@
 // result call them, until the online services are built: each call only logs.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/services/Avatars.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ class LoginMobilePlayfab : public engine::Behaviour {
  public:
   static inline engine::Ref<LoginMobilePlayfab> Instance;
   void OnCreate() override { Instance = this; }
+  /// The avatar pictures by index (the battle shows the PvP opponent's from it).
+  std::vector<std::string> avatar = AvatarPictures();
   int randomRankCalls = 0;  ///< how often a survival kill asked for the rank animation
   /// The rank widget's animation at a survival kill.
   void RandomRank() { ++randomRankCalls; }

@@ -84,6 +84,18 @@ TEST_F(Sound, OneShotsOverlapAndStopCutsThemAll) {
   EXPECT_FALSE(sfx->isPlaying());
 }
 
+// The record of a long headless run stays bounded: only the newest starts are kept.
+TEST_F(Sound, TheRecordOfALongRunKeepsTheNewestStarts) {
+  AudioSource* sfx = Source("sound", AudioKind::Effect);
+  const size_t total = NullAudioBackend::kKeptStarts * 5 + 3;
+  for (size_t i = 0; i < total; ++i) {
+    sfx->PlayOneShot(i + 1 == total ? "last" : "sword_1");
+    sfx->Stop();
+    ASSERT_LE(rec.played().size(), 2 * NullAudioBackend::kKeptStarts);
+  }
+  EXPECT_EQ(rec.played().back().clip, "last");
+}
+
 TEST_F(Sound, VoicesEndAfterTheirClipOnRealTimeAndLoopsUntilStopped) {
   AudioSource* sfx = Source("sound", AudioKind::Effect);
   AudioSource* music = Source("bg", AudioKind::Music, "bg_pvp", true);

@@ -101,7 +101,8 @@ TEST(Settings, AMissingOrMistypedSettingIsNamedOnceAndTheDefaultUsed) {
 
 TEST(Settings, ADamagedFileIsReportedAndKeptWhileTheDefaultsAreUsed) {
   TempDir tmp;
-  for (const std::string text : {"{\"ads\": {\"appId\": \"mine\",", "[1, 2]", ""}) {
+  for (const std::string text : {"{\"ads\": {\"appId\": \"mine\",", "[1, 2]", "", "3E333",
+                                 "{\"services\": {\"latencyFrames\": 1e400}}"}) {
     SCOPED_TRACE(text);
     Write(tmp / "settings.json", text);
     Settings settings;
@@ -118,6 +119,22 @@ TEST(Settings, ADamagedFileIsReportedAndKeptWhileTheDefaultsAreUsed) {
   EXPECT_EQ(settings.Load(tmp / "folder.json"), Settings::LoadResult::kUnreadable);
   EXPECT_TRUE(std::filesystem::is_directory(tmp / "folder.json"));
   EXPECT_TRUE(settings.GetBool("ads.fill"));
+}
+
+TEST(Settings, BoundedNumbersOutsideTheirRangeUseTheBuiltInValue) {
+  Settings settings;
+  struct Case {
+    int64_t stored;
+    int32_t read;
+  };
+  for (const Case& c : {Case{2147483647, 1}, Case{-5, 1}, Case{0, 1}, Case{3600, 3600}, Case{7, 7}}) {
+    SCOPED_TRACE(c.stored);
+    settings.Set("services.latencyJitterFrames", c.stored);
+    EXPECT_EQ(settings.GetIntInRange("services.latencyJitterFrames", 1, 3600), c.read);
+  }
+  ASSERT_EQ(settings.problems().size(), 1u);  // named once, not at every read
+  EXPECT_NE(settings.problems()[0].find("\"services.latencyJitterFrames\""), std::string::npos);
+  EXPECT_NE(settings.problems()[0].find("outside 1 to 3600"), std::string::npos) << settings.problems()[0];
 }
 
 }  // namespace

@@ -52,6 +52,12 @@ TEST(FiguresTest, SizeFeetFacingAndTheLiveHitBox) {
   EXPECT_EQ(s.body, f.body);
   EXPECT_NEAR(s.height, 1.9f * 1.5f, 1e-4);  // the hurt box, not the drawn rectangle
   EXPECT_NEAR(s.width, 0.8f * 1.5f, 1e-4);
+  // Nor the tall solid box that keeps the hero off the enemy.
+  GameObject* lock = world.CreateObject("obj_Box_LockPlayer", f.root);
+  lock->AddComponent<BoxCollider2D>(Vec2{0.5f, 9}, Vec2{0, 4.5f}, false);
+  s = SketchFigure(*f.root, look);
+  EXPECT_NEAR(s.height, 1.9f * 1.5f, 1e-4);
+  EXPECT_NEAR(s.feet.y, 3, 1e-4);
   EXPECT_NEAR(s.feet.x, 4, 1e-4);
   EXPECT_NEAR(s.feet.y, 3, 1e-4);
   EXPECT_EQ(s.facing, 1);
@@ -69,6 +75,7 @@ TEST(FiguresTest, SizeFeetFacingAndTheLiveHitBox) {
   EXPECT_NEAR(s.hitMin.x, 4 - 1.2f - 0.8f, 1e-4);
   EXPECT_NEAR(s.hitMax.x, 4 - 1.2f + 0.8f, 1e-4);
   EXPECT_NEAR(s.height, 1.9f * 1.5f, 1e-4);  // a live hit box never sizes the figure
+
 
   // The body's blink and a switched-off renderer hide the figure.
   f.body->SetActive(false);

@@ -76,5 +76,23 @@ TEST_F(AnalyticsTest, TheDependencyCheckAnswersLaterWithTheConfiguredStatus) {
   EXPECT_EQ(statuses, (std::vector<std::string>{"Available", "UnavailableMissing"}));
 }
 
+// A long headless run keeps a bounded list of events in memory (the log file has them all), and
+// "dump events" still gets the newest undumped ones.
+TEST_F(AnalyticsTest, AKeptListOfALongRunStaysBounded) {
+  Analytics& analytics = services().analytics();
+  const int total = static_cast<int>(Analytics::kKeptEvents) * 5 + 7;
+  for (int i = 0; i < total; ++i) {
+    analytics.LogEvent("e", {{"n", i}});
+    if (i == 100) analytics.TakeUndumped();
+    ASSERT_LE(analytics.events().size(), 2 * Analytics::kKeptEvents);
+  }
+  EXPECT_EQ(analytics.events().back().parameters[0], AnalyticsParameter("n", total - 1));
+  std::vector<AnalyticsEvent> undumped = analytics.TakeUndumped();
+  ASSERT_FALSE(undumped.empty());
+  EXPECT_EQ(undumped.back().parameters[0], AnalyticsParameter("n", total - 1));
+  EXPECT_TRUE(analytics.TakeUndumped().empty());
+  EXPECT_EQ(LogLines(tmp_ / "analytics.log").size(), static_cast<size_t>(total));
+}
+
 }  // namespace
 }  // namespace engine

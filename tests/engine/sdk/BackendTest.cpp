@@ -53,6 +53,11 @@ class BackendTest : public ServiceTest {
     backend().GetLeaderboard(
         stat, start, max, {listener_, [&](const std::vector<LeaderboardEntry>& b) { out = b; }}, OnError());
     Frames(3);
+    // The expectations below name the rows by name, place and value; every row names its account.
+    for (LeaderboardEntry& e : out) {
+      EXPECT_FALSE(e.playerId.empty());
+      e.playerId.clear();
+    }
     return out;
   }
   /// A player on its own device, with a name and a kill count.

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <bit>
+#include <chrono>
+#include <thread>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -152,13 +156,54 @@ TEST_F(PrefsTest, DeclaredKeysRefuseOtherTypesEvenWhenMissing) {
   EXPECT_EQ(prefs.GetFloat("Exp"), 3.0f);
   EXPECT_EQ(prefs.GetInt("elo"), 1200);
 
-  // A file written before the declaration with another type is caught on read too.
-  Prefs old(path);
-  old.SetInt("winrating", 3);
-  ASSERT_TRUE(old.SaveNow());
-  registry.Declare("winrating", PrefType::kFloat);
-  Prefs loaded(path, &registry);
-  ExpectTypeError([&] { loaded.GetFloat("winrating"); }, "winrating");
+}
+
+// A declared key loaded with another type or outside its range is reported by key and replaced by
+// its fallback; the rest of the store is kept.
+TEST_F(PrefsTest, LoadedKeysAreCheckedAgainstTheirDeclaration) {
+  registry.Declare("Coin", PrefType::kInt, "TrackingManager");
+  registry.SetRange("Coin", 0, std::nullopt);
+  registry.SetFallback("Coin", int32_t{1000});
+  registry.Declare("Stamina", PrefType::kInt);
+  registry.SetRange("Stamina", 0, std::nullopt);
+  registry.SetFallback("Stamina", int32_t{100});
+  registry.Declare("Exp", PrefType::kFloat);  // floats must be finite, with no range set
+  registry.Declare("LevelHero", PrefType::kInt);
+  registry.SetRange("LevelHero", 0, 99);
+  registry.Declare("username", PrefType::kString);
+  EXPECT_THROW(registry.SetRange("username", 0, 1), std::logic_error);
+  EXPECT_THROW(registry.SetFallback("Coin", 1.0f), std::logic_error);
+
+  struct Case {
+    const char* entry;
+    const char* key;
+    std::string dumped;  // the key's line in the dump after the load
+  };
+  const Case cases[] = {
+      {R"("Coin": {"t": "string", "v": "lots"})", "Coin", "Coin\tint\t1000\n"},
+      {R"("Coin": {"t": "int", "v": -1})", "Coin", "Coin\tint\t1000\n"},
+      {R"("Coin": {"t": "float", "v": "5"})", "Coin", "Coin\tint\t1000\n"},
+      {R"("Stamina": {"t": "int", "v": -100})", "Stamina", "Stamina\tint\t100\n"},
+      {R"("Exp": {"t": "float", "v": "nan"})", "Exp", "Exp\tfloat\t0\n"},
+      {R"("Exp": {"t": "float", "v": "-inf"})", "Exp", "Exp\tfloat\t0\n"},
+      {R"("LevelHero": {"t": "int", "v": 150})", "LevelHero", "LevelHero\tint\t0\n"},
+      {R"("username": {"t": "int", "v": 3})", "username", "username\tstring\t\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    WriteAll(path, std::string("{") + c.entry + R"(, "kept": {"t": "float", "v": "nan"}, "Other": {"t": "int", "v": 7}})");
+    ::testing::internal::CaptureStderr();
+    Prefs prefs(path, &registry);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(prefs.load_problems().size(), 1u);
+    EXPECT_NE(prefs.load_problems()[0].find(std::string("\"") + c.key + "\""), std::string::npos)
+        << prefs.load_problems()[0];
+    EXPECT_NE(err.find(c.key), std::string::npos) << err;
+    EXPECT_NE(prefs.Dump().find(c.dumped), std::string::npos) << prefs.Dump();
+    EXPECT_EQ(prefs.GetInt("Other"), 7);                  // the rest is kept,
+    EXPECT_TRUE(std::isnan(prefs.GetFloat("kept")));      // undeclared keys as they are
+    EXPECT_EQ(prefs.damaged_path(), "");
+  }
 }
 
 TEST_F(PrefsTest, DeleteKeyAndDeleteAllReachTheFile) {
@@ -247,6 +292,9 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndReported) {
       R"({"a": {"t": "float", "v": 1.5}})",
       R"({"a": {"t": "string", "x": "abc"}})",
       R"({"a": {"t": "string"}})",
+      "3E333",                                // numbers beyond a double's range
+      R"({"a": {"t": "int", "v": 1e400}})",
+      R"({"a": {"t": "int", "v": -1e400}, "b": {"t": "int", "v": 1}})",
   };
   for (const std::string& content : damaged) {
     SCOPED_TRACE(content);
@@ -300,81 +348,103 @@ TEST_F(PrefsTest, AnUnreadableFileIsNeverWrittenOver) {
   EXPECT_NE(err.find("will not write over"), std::string::npos) << err;
 }
 
-// A crash in the middle of a save: the file system step named by `crash_at` throws, after doing
-// half of its work for a write. Nothing is cleaned up, as in a real crash.
-enum class Step { kHalfWritten, kBeforeSync, kBeforeClose, kBeforeRename, kAfterRename, kAfterDirSync };
-
+// A crash in the middle of a save: the file system call number `crash_at` of the save throws (a
+// write after writing half of its data, a rename or a link after doing its work). Nothing is cleaned
+// up, as in a real crash.
 struct Crash {};
 
 struct CrashingOps : FileOps {
-  Step crash_at;
-  explicit CrashingOps(Step s) : crash_at(s) {}
+  int crash_at;
+  int calls = 0;
+  explicit CrashingOps(int n) : crash_at(n) {}
+  bool Now() { return calls++ == crash_at; }
+  int OpenForWrite(const std::string& p, int* fd) override {
+    if (Now()) throw Crash{};
+    return FileOps::OpenForWrite(p, fd);
+  }
   int Write(int fd, std::string_view data) override {
-    if (crash_at == Step::kHalfWritten) {
+    if (Now()) {
       FileOps::Write(fd, data.substr(0, data.size() / 2));
       throw Crash{};
     }
     return FileOps::Write(fd, data);
   }
   int Sync(int fd) override {
-    if (crash_at == Step::kBeforeSync) throw Crash{};
+    if (Now()) throw Crash{};
     return FileOps::Sync(fd);
   }
   int Close(int fd) override {
-    if (crash_at == Step::kBeforeClose) throw Crash{};
+    if (Now()) throw Crash{};
     return FileOps::Close(fd);
   }
   int Rename(const std::string& from, const std::string& to) override {
-    if (crash_at == Step::kBeforeRename) throw Crash{};
+    bool crash = Now();
     int err = FileOps::Rename(from, to);
-    if (crash_at == Step::kAfterRename) throw Crash{};
+    if (crash) throw Crash{};
     return err;
   }
+  int Link(const std::string& from, const std::string& to) override {
+    bool crash = Now();
+    int err = FileOps::Link(from, to);
+    if (crash) throw Crash{};
+    return err;
+  }
+  int Remove(const std::string& p) override {
+    if (Now()) throw Crash{};
+    return FileOps::Remove(p);
+  }
   int SyncDir(const std::string& d) override {
+    bool crash = Now();
     int err = FileOps::SyncDir(d);
-    if (crash_at == Step::kAfterDirSync) throw Crash{};
+    if (crash) throw Crash{};
     return err;
   }
 };
 
+// The save is interrupted at each of its steps in turn, from the first until one that completes; the
+// next start finds the old or the new store, never a damaged one, and the previous generation kept
+// beside it is always a whole store too.
 TEST_F(PrefsTest, ASaveInterruptedAtAnyStepLeavesTheOldOrTheNewStore) {
-  struct Case {
-    Step step;
-    bool new_expected;
-  };
-  const Case cases[] = {{Step::kHalfWritten, false}, {Step::kBeforeSync, false},
-                        {Step::kBeforeClose, false}, {Step::kBeforeRename, false},
-                        {Step::kAfterRename, true},  {Step::kAfterDirSync, true}};
-  for (bool had_old_file : {true, false}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(::testing::Message()
-                   << "step " << static_cast<int>(c.step) << ", old file " << had_old_file);
+  for (int generations : {0, 1, 2}) {
+    bool completed = false;
+    for (int step = 0; !completed; ++step) {
+      SCOPED_TRACE(::testing::Message() << "step " << step << ", earlier saves " << generations);
+      ASSERT_LT(step, 40);
       fs::remove_all(dir.path());
       fs::create_directories(dir.path());
-      std::string old_text;
-      if (had_old_file) {
+      std::string old_text, older_text;
+      for (int g = 0; g < generations; ++g) {
         Prefs old(path);
-        for (int i = 0; i < 300; ++i) old.SetInt("old" + std::to_string(i), i);
+        for (int i = 0; i < 300; ++i) old.SetInt("old" + std::to_string(i), i + g);
         ASSERT_TRUE(old.SaveNow());
+        older_text = old_text;
         old_text = old.Serialize();
       }
-      CrashingOps ops(c.step);
+      CrashingOps ops(step);
       Prefs prefs(path, nullptr, &ops);
       for (int i = 0; i < 300; ++i) prefs.SetString("new" + std::to_string(i), std::string(50, 'n'));
       const std::string new_text = prefs.Serialize();
-      EXPECT_THROW(prefs.SaveNow(), Crash);
+      try {
+        completed = prefs.SaveNow();
+      } catch (const Crash&) {
+      }
 
       // What the next start finds.
       ::testing::internal::CaptureStderr();
       Prefs after(path);
       std::string err = ::testing::internal::GetCapturedStderr();
-      EXPECT_EQ(err, "");  // never a damaged store
-      if (c.new_expected) {
-        EXPECT_EQ(after.Serialize(), new_text);
-      } else if (had_old_file) {
-        EXPECT_EQ(after.Serialize(), old_text);
+      EXPECT_EQ(err.find("damaged"), std::string::npos) << err;
+      const std::string found = after.Serialize();
+      if (generations == 0) {
+        EXPECT_TRUE(found == new_text || after.size() == 0) << found.substr(0, 200);
       } else {
-        EXPECT_EQ(after.size(), 0u);
+        EXPECT_TRUE(found == new_text || found == old_text) << found.substr(0, 200);
+      }
+      if (completed) EXPECT_EQ(found, new_text);
+      if (fs::exists(after.backup_path())) {
+        Prefs backup(after.backup_path());
+        const std::string kept = backup.Serialize();
+        EXPECT_TRUE(kept == old_text || kept == older_text) << kept.substr(0, 200);
       }
       EXPECT_FALSE(fs::exists(TempPathFor(path)));  // the leftover was cleared
       after.SetInt("again", 1);
@@ -383,10 +453,66 @@ TEST_F(PrefsTest, ASaveInterruptedAtAnyStepLeavesTheOldOrTheNewStore) {
   }
 }
 
+// The store keeps its previous good generation: a damaged or missing file is replaced by it, so a
+// damaged store loses at most the last save.
+TEST_F(PrefsTest, ADamagedStoreLoadsThePreviousGeneration) {
+  {
+    Prefs prefs(path);
+    prefs.SetInt("Coin", 500);
+    ASSERT_TRUE(prefs.SaveNow());
+    prefs.SetInt("Coin", 800);
+    ASSERT_TRUE(prefs.SaveNow());
+  }
+  const std::string backup = path + ".bak";
+  EXPECT_EQ(Prefs(backup).GetInt("Coin"), 500);
+  const std::string good_backup = ReadAll(backup);
+
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    Prefs::LoadResult result;
+    int coins;
+  };
+  const Case cases[] = {
+      {"damaged file", [&] { WriteAll(path, "{\"Coin\": {\"t\": \"in"); }, Prefs::LoadResult::kRestored, 500},
+      {"number beyond range", [&] { WriteAll(path, "3E333"); }, Prefs::LoadResult::kRestored, 500},
+      {"missing file", [&] { fs::remove(path); }, Prefs::LoadResult::kRestored, 500},
+      {"both damaged",
+       [&] {
+         WriteAll(path, "{");
+         WriteAll(backup, "[]");
+       },
+       Prefs::LoadResult::kDamaged, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      Prefs prefs(path);
+      prefs.SetInt("Coin", 800);
+      ASSERT_TRUE(prefs.SaveNow());
+    }
+    WriteAll(backup, good_backup);
+    c.damage();
+    ::testing::internal::CaptureStderr();
+    Prefs prefs;
+    EXPECT_EQ(prefs.Load(path), c.result);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(prefs.GetInt("Coin"), c.coins);
+    if (c.result == Prefs::LoadResult::kRestored) {
+      EXPECT_NE(err.find("previous generation " + backup + " was loaded"), std::string::npos) << err;
+      EXPECT_TRUE(prefs.dirty());  // written back to its place at the next flush
+      ASSERT_TRUE(prefs.FlushIfDirty());
+      EXPECT_EQ(Prefs(path).GetInt("Coin"), 500);
+    }
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      if (entry.path().string().find(".damaged-") != std::string::npos) fs::remove(entry.path());
+  }
+}
+
 // A write that fails (a full disk): the old file stays, the store stays dirty and is written once the
 // disk has room again.
 struct FullDiskOps : FileOps {
-  bool full = true;
+  std::atomic<bool> full = true;
   int Write(int fd, std::string_view data) override {
     if (full) {
       FileOps::Write(fd, data.substr(0, data.size() / 3));
@@ -423,6 +549,60 @@ TEST_F(PrefsTest, AFailedWriteKeepsTheOldFileAndRetries) {
   EXPECT_TRUE(prefs.FlushIfDirty());
   ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(Prefs(path).GetInt("coins"), 250);
+}
+
+// Waits (without a time limit of its own: the test runner's applies) until `done` holds.
+template <typename F>
+void WaitFor(F done) {
+  while (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TEST_F(PrefsTest, TheWriterCoalescesSavesAndSaveNowWaitsForTheNewest) {
+  Prefs prefs(path);
+  prefs.StartWriter(std::chrono::hours(1));  // after its first write, nothing more until asked
+  for (int i = 0; i < 100; ++i) {
+    prefs.SetInt("Coin", i);
+    prefs.SetInt("Gem", i * 2);  // a payment and its grant, saved in the same frame
+    prefs.Save();
+    EXPECT_TRUE(prefs.FlushIfDirty());
+    EXPECT_FALSE(prefs.dirty());
+  }
+  EXPECT_LE(prefs.writes_waiting(), 1u);
+  EXPECT_TRUE(prefs.SaveNow());
+  EXPECT_EQ(prefs.writes_waiting(), 0u);
+  EXPECT_LE(prefs.write_count(), 2);  // a hundred saves: the writer's first write and this one
+  Prefs back(path);
+  EXPECT_EQ(back.GetInt("Coin"), 99);
+  EXPECT_EQ(back.GetInt("Gem"), 198);
+
+  // What waits when the writer stops is written by the next SaveNow, never dropped.
+  prefs.SetInt("Coin", 1234);
+  prefs.Save();
+  prefs.FlushIfDirty();
+  prefs.StopWriter();
+  EXPECT_TRUE(prefs.dirty() || Prefs(path).GetInt("Coin") == 1234);
+  EXPECT_TRUE(prefs.SaveNow());
+  EXPECT_EQ(Prefs(path).GetInt("Coin"), 1234);
+}
+
+TEST_F(PrefsTest, TheWriterRetriesAFailedWriteAndSaysWhy) {
+  FullDiskOps ops;
+  Prefs prefs(path, nullptr, &ops);
+  prefs.StartWriter(std::chrono::milliseconds(1));
+  prefs.SetInt("Coin", 250);
+  prefs.Save();
+  ::testing::internal::CaptureStderr();
+  prefs.FlushIfDirty();
+  WaitFor([&] { return !prefs.write_error().empty(); });
+  EXPECT_NE(prefs.write_error().find(std::strerror(ENOSPC)), std::string::npos) << prefs.write_error();
+  EXPECT_FALSE(prefs.FlushIfDirty());  // the frame sees the failure too
+  EXPECT_FALSE(fs::exists(path));
+  ops.full = false;  // room again: the writer's next try lands without another save
+  WaitFor([&] { return prefs.write_error().empty(); });
+  prefs.StopWriter();
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Prefs(path).GetInt("Coin"), 250);
+  EXPECT_NE(err.find("saved again"), std::string::npos) << err;
 }
 
 TEST_F(PrefsTest, AStoreWithoutAFileWritesNothing) {

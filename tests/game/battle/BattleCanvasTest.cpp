@@ -290,7 +290,9 @@ TEST_F(BattleCanvasTest, PvPPlacesBothFightersAndHidesTheCampaignHud) {
   // canvas its three icons in [0, 3): the first shows at 0, the second at 1, the third at 2.
   data.DLevel_Easy = {MakeLevel({{{{1, 1}}}}, 1)};
   Start(1, 1, [] { engine::Random::Current().Script({0.0, 0.0, 0.0, 0.9}); });
-  EXPECT_EQ(canvas().player->transform().position(), (engine::Vec3{-6, 0, 0}));
+  // At x -6 and 6, each on the ground line of its template (the stub opponent's is 0).
+  EXPECT_FLOAT_EQ(canvas().player->transform().position().x, -6);
+  EXPECT_NEAR(canvas().player->transform().position().y, content::GroundTop() + 0.05f, 0.05f);
   ASSERT_TRUE(canvas().player_pvp);
   EXPECT_EQ(canvas().player_pvp->transform().position(), (engine::Vec3{6, 0, 0}));
   EXPECT_TRUE(canvas().itemEne_AI[0]->activeSelf());

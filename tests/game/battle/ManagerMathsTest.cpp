@@ -11,9 +11,9 @@
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ManagerMaths.h"
 #include "game/battle/SetTrajectory.h"
-#include "game/battle/standins/EnemyParts.h"
 #include "game/enemies/common/MoveForward.h"
 #include "game/enemies/common/TriggerAttackEnemy.h"
+#include "game/enemies/map2/Trigger_Bullet_C5.h"
 
 using engine::GameObject;
 using engine::Vec2;

@@ -121,6 +121,7 @@ TEST(DataFiles, TheReaderTakesWhatJsonAllowsAndTheRecordSays) {
       {manager("-2147483648", "0.25"), nullptr, -2147483647 - 1, 0.25f},
       {manager("-0", "2.5e-1"), nullptr, 0, 0.25f},
       {manager("7", "1e-400"), nullptr, 7, 0.f},  // below a double: zero
+      {manager("7", "-0." + std::string(400, '0') + "1"), nullptr, 7, -0.f},
       {manager("7", "12"), nullptr, 7, 12.f},
       {" \r\n\t" + manager("7", "1E1") + "\n", nullptr, 7, 10.f},
       {manager("2147483648", "0"), "level: expected a 32-bit whole number, found 2147483648"},

@@ -110,7 +110,7 @@ TEST(SheetFormat, ShortLineErrorNamesTheLine) {
 
 TEST(SheetCells, FloatsParseTheSameInEveryLocale) {
   struct Case {
-    const char* cell;
+    std::string cell;
     float value;
     std::optional<Kind> error;
   };
@@ -124,6 +124,13 @@ TEST(SheetCells, FloatsParseTheSameInEveryLocale) {
       {".5", 0.5f, {}},
       {"5.", 5, {}},
       {"1e-50", 0, {}},
+      // Below a double too: still a zero, never "too large".
+      {"1e-400", 0, {}},
+      {"-1e-99999999999", 0, {}},
+      {"0." + std::string(400, '0') + "1", 0, {}},
+      {"0.0000001e-330", 0, {}},
+      {"1" + std::string(400, '0'), 0, Kind::Overflow},
+      {"0.001e400", 0, Kind::Overflow},
       {"", 0, Kind::Format},
       {"  ", 0, Kind::Format},
       {"abc", 0, Kind::Format},

@@ -15,6 +15,7 @@
 #include "game/enemies/map1/EnemyA4.h"
 #include "game/enemies/map1/EnemyA5.h"
 #include "game/enemies/map1/EnemyA6.h"
+#include "game/enemies/map1/EnemyA7.h"
 
 namespace enemytest {
 namespace {
@@ -61,6 +62,26 @@ TEST_F(Map1EnemiesTest, ControllersPlayEveryStateTheCodeNamesAndEndTheStatesItWa
        {{"reload", "ThayDan_Xong"}, {"appear", "End_Xuat_Hien"}}},
       {"EnemyA6",
        {{0, "idle"}, {1, "idle"}, {2, "run2"}, {3, "attack"}, {4, "hit"}, {-10, "hit2"}, {5, "die"}},
+       {}},
+      {"EnemyA7",
+       {{0, "idle"}, {1, "idle"}, {2, "run"}, {3, "atk1"}, {7, "atk2"}, {-7, "atk3"}, {6, "atk4"}, {4, "hit"},
+        {-10, "hit2"}, {5, "die"}, {-11, "die_punch"}, {-13, "die_sword"}, {-15, "die_chuy"}, {-14, "die_gay"},
+        {-12, "die_hammer"}},
+       {{"atk1", "CompleteState"}, {"atk2", "CompleteState"}, {"atk3", "CompleteState"}, {"atk4", "CompleteState"}}},
+      {"EnemyA8",
+       {{0, "idle"}, {1, "idle"}, {2, "run"}, {3, "throw"}, {6, "attack"}, {4, "hit"}, {-10, "hit2"}, {5, "die1"},
+        {-1, "die2"}, {-2, "die3"}},
+       {{"throw", "CompleteState"}, {"attack", "CompleteState"}}},
+      {"EnemyA9",
+       {{3, "idle"}, {1, "Walk"}, {4, "atk_1_dao_normal"}, {-4, "atk1_moc_normal"}, {-5, "atk1_crazy_1"},
+        {-6, "atk1_crazy_2"}, {-7, "atk1_crazy_3"}, {5, "hook"}, {2, "Run_atk3_normal2"}, {-2, "Run_atk3_crazy"},
+        {6, "roar1"}, {7, "roar2"}, {9, "hit"}, {8, "die"}, {-11, "die_punch"}, {-13, "die_sword"},
+        {-15, "die_chuy"}, {-14, "die_gay"}, {-12, "die_hammer"}},
+       {{"atk_1_dao_normal", "CompleteState"}, {"atk1_moc_normal", "CompleteState"},
+        {"atk1_crazy_1", "CompleteState"}, {"atk1_crazy_2", "CompleteState"}, {"atk1_crazy_3", "CompleteState"}}},
+      {"EnemyA10",
+       {{2, "idle"}, {3, "run"}, {1, "atk1"}, {9, "atk2"}, {10, "atk3"}, {6, "atk4"}, {7, "lunge"}, {8, "atk5"},
+        {11, "vanish"}, {12, "appear"}, {4, "hit"}, {5, "die"}},
        {}},
   };
   // clang-format on
@@ -119,6 +140,8 @@ TEST_F(Map1EnemiesTest, HitReactionsDifferByClass) {
       {"EnemyA4", {"atk1", "atk2", "xuat_hien"}, "run", 2, true, "", "A4_Die"},
       {"EnemyA5", {}, "run", 0, true, "", "A5_Die"},
       {"EnemyA6", {}, "run2", 0, true, "", "A6_Die"},
+      {"EnemyA7", {"atk1", "atk2", "atk3", "atk4"}, "run", 2, true, "", "A7_Die"},
+      {"EnemyA8", {}, "run", 2, true, "", "A8_Die"},
   };
   for (const ReactionCase& c : cases) {
     SCOPED_TRACE(c.tag);
@@ -132,7 +155,8 @@ TEST_F(Map1EnemiesTest, HitReactionsDifferByClass) {
     Frames(40);
     FramesUntil([&] {
       auto* a5 = e->GetComponent<game::EnemyA5>();
-      return !a5 || !a5->isMove_First;
+      auto* thrower = e->GetComponent<game::ThrowerStateMachine>();
+      return (!a5 || !a5->isMove_First) && (!thrower || !thrower->isMove_First);
     });
     m->indexState = 3;  // a state none resumes with by itself
 

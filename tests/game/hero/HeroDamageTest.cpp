@@ -5,7 +5,7 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "game/hero/MinusHeathPlayer.h"
-#include "game/hero/standins/Player_PVP.h"
+#include "game/hero/Player_PVP.h"
 #include "tests/game/hero/HeroFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The exits of the battle scene, the survival result, and the drops and gifts of a fight.
 #include "BattleResultsFixture.h"
 #include "game/battle/ManagerWave.h"
-#include "game/battle/results/standins/LoadRankPvP.h"
+#include "game/menu/LoadRankPvP.h"
 
 namespace resultstest {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/battle/results/HeathCanvas.h"
 #include "game/enemies/map2/EnemyC1.h"
+#include "game/enemies/map2/EnemyC2.h"
 
 namespace enemytest {
 namespace {
@@ -21,6 +22,11 @@ class Map2EnemiesTest : public Map2Test {
   GameObject* SpawnReady(const std::string& tag, float x, int row) {
     GameObject* e = Spawn(tag, x, row);
     if (auto* c1 = e->GetComponent<game::EnemyC1>()) FramesUntil([&] { return !c1->xuatHien_1; }, 200);
+    // The flashing fighter's first flash is over.
+    if (auto* c2 = e->GetComponent<game::EnemyC2>()) {
+      Frames(8);
+      FramesUntil([&] { return !c2->isFlash; }, 200);
+    }
     Frames(2);
     return e;
   }
@@ -49,17 +55,36 @@ TEST_F(Map2EnemiesTest, ControllersPlayEveryStateTheCodeNamesAndEndTheStatesItWa
         {7, "walk"}, {8, "hit2"}, {9, "hit"}, {10, "die1"}, {11, "die2"}, {-12, "die_punch"},
         {-14, "die_sword"}, {-13, "die_chuy"}, {-11, "die_gay"}, {-15, "die_hammer"}},
        {{"attack1", "CompleteState"}, {"attack2", "CompleteState"}, {"attack3", "CompleteState"}}},
+      {"EnemyC2",
+       {{0, "idle"}, {1, "atk1"}, {2, "atk2"}, {3, "atk3"}, {4, "attack_run1"}, {5, "attack_run2"},
+        {6, "run_start"}, {7, "idle"}, {8, "run"}, {9, "walk"}, {10, "hit"}, {11, "hit2"}, {12, "flash"},
+        {13, "die1"}, {14, "die2"}},
+       {{"atk1", "CompleteState"}, {"atk2", "CompleteState"}, {"atk3", "CompleteState"},
+        {"attack_run1", "CompleteState"}, {"attack_run2", "CompleteState"}, {"run_start", "Anim_Run"}}},
+      {"EnemyC3",
+       {{0, "idle"}, {1, "atk1"}, {2, "atk2"}, {3, "atk3"}, {4, "atk_run"}, {5, "idle"}, {6, "run"},
+        {7, "walk"}, {8, "turn_run"}, {9, "hit"}, {10, "hit2"}, {11, "block"}, {12, "die1"}, {13, "die2"},
+        {-12, "die_punch"}, {-14, "die_sword"}, {-13, "die_chuy"}, {-11, "die_gay"}, {-15, "die_hammer"}},
+       {{"atk1", "CompleteState"}, {"atk2", "CompleteState"}, {"atk3", "CompleteState"},
+        {"atk_run", "CompleteState"}, {"block", "CompleteState"}}},
+      {"EnemyC4", {{0, "idle_fly"}, {1, "shoot"}, {2, "fly_move"}, {3, "idle_fly"}, {4, "die"}},
+       {{"shoot", "CompleteState"}}},
+      {"EnemyC7", {{0, "idle_fly"}, {1, "shoot"}, {2, "fly_move"}, {3, "idle_fly"}, {4, "die"}},
+       {{"shoot", "CompleteState"}}},
+      {"EnemyC5",
+       {{0, "idle"}, {1, "run_attack"}, {3, "run"}, {4, "stop"}, {5, "shot"}, {6, "run_cross"}, {7, "die"}},
+       {}},
   };
   // clang-format on
   for (const ControllerCase& c : cases) {
     SCOPED_TRACE(c.tag);
     GameObject* e = SpawnReady(c.tag, 8, 0);
-    engine::Animator& anim = *Machine(e)->anim;
+    engine::Animator& anim = *e->GetComponentInChildren<engine::Animator>(true);
     EXPECT_NO_THROW(anim.CheckEvents());  // every event of every clip finds its receiver
     const engine::AnimatorController& ctrl = *anim.controller();
     for (const auto& [index, state] : c.states) {
       SCOPED_TRACE(index);
-      anim.Play("idle", 0);
+      anim.Play(ctrl.states[0].name, 0);
       anim.SetInteger("Index", index);
       anim.Advance(0.001f);
       EXPECT_EQ(anim.GetCurrentStateName(), state);
@@ -91,11 +116,15 @@ struct ReactionCase {
 TEST_F(Map2EnemiesTest, HitReactionsDifferByClass) {
   const ReactionCase cases[] = {
       {"EnemyC1", {"attack1", "attack2", "attack3"}, 9, 8, true, "C1_die"},
+      {"EnemyC2", {"atk1", "atk2", "atk3", "attack_run1", "attack_run2"}, 10, 11, false, "C2_die"},
+      {"EnemyC3", {"atk1", "atk2", "atk3", "atk_run"}, 9, 10, false, "A1_die"},
   };
   for (const ReactionCase& c : cases) {
     SCOPED_TRACE(c.tag);
     GameObject* e = SpawnAttacking(c.tag, 1.5f, 3);
     auto* m = Machine(e);
+    auto* heath = e->GetComponent<game::HeathEnemy>();
+    heath->doDon = false;  // the blocker takes every blow here
     auto* dispatcher = e->GetComponent<game::ManagerStateEnemy>();
     for (const std::string& state : c.protectedStates) {
       SCOPED_TRACE(state);

@@ -33,10 +33,18 @@ class Map2Test : public EnemyTest {
     }
     content::RegisterMap2ShotTemplates(world);
     GameObject* battle = &maths->gameObject();
-    for (auto [ring, name] : {std::pair{&maths->C1_Shot, "C1_Shot"}}) {
+    for (auto [ring, name] :
+         {std::pair{&maths->C1_Shot, "C1_Shot"}, std::pair{&maths->C5_Shot, "C5_Shot"},
+          std::pair{&maths->C4_Bullet_Tail, "C4_Bullet_Tail"}, std::pair{&maths->C5_Bullet_Tail, "C5_Bullet_Tail"},
+          std::pair{&maths->EX_Bullet_Tail, "EX_Bullet_Tail"}}) {
       ring->obj = std::string("Ring/") + name;
       ring->t = world.CreateObject(std::string("t_") + name, battle);
     }
+    // The shuttle runner's turn points, as the battle scene has them around the camera at x 0.
+    maths->trans_C5_Lerp = Point("trans_C5_Lerp", nullptr, {-14, 0, 0});
+    maths->trans_C5_Right = Point("trans_C5_Right", nullptr, {14, 0, 0});
+    maths->trans_C5_Lerp_In = Point("trans_C5_Lerp_In", nullptr, {-7, 0, 0});
+    maths->trans_C5_Right_In = Point("trans_C5_Right_In", nullptr, {7, 0, 0});
     wave->controlAmountEne = 5;
     wave->amount_Enemy = 100;  // no kill here is the level's last
   }

@@ -1,0 +1,22 @@
+# A PvP duel, then a second launch in the same data folder: the board still shows the duel's rating.
+# Each script's NAME.expected lines must appear in its output.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+foreach(script ${FIRST} ${SECOND})
+  execute_process(COMMAND ${BRAWLER} --headless --data-dir ${WORK} --seed 1 --script ${script}
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  message("${out}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${script}: driver exited with ${rc}: ${err}")
+  endif()
+  string(REGEX REPLACE "\\.txt$" ".expected" expected ${script})
+  if(EXISTS ${expected})
+    file(STRINGS ${expected} lines)
+    foreach(line ${lines})
+      string(FIND "${out}" "${line}" pos)
+      if(pos EQUAL -1)
+        message(FATAL_ERROR "${script}: expected line not in output: ${line}")
+      endif()
+    endforeach()
+  endif()
+endforeach()
