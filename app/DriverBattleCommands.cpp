@@ -15,12 +15,14 @@
 #include "app/Driver.h"
 #include "app/Dump.h"
 #include "engine/core/World.h"
+#include "game/battle/GameController.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/ManagerWave.h"
 #include "game/battle/ObjectPooler.h"
 #include "game/enemies/common/HeathEnemy.h"
 #include "game/hero/HeathPlayer.h"
 #include "game/hero/Player.h"
+#include "game/hero/Player_PVP.h"
 
 namespace app {
 
@@ -52,6 +54,13 @@ std::string DumpBattle(engine::World& world) {
     if (game::HeathPlayer* h = hero->heathPlayer.get())
       out << "\thp=" << Format("%.0f/%.0f", h->heath, h->heathDefault);
     out << "\tdie=" << (hero->isDie ? 1 : 0) << "\n";
+  }
+  if (game::Player_PVP* opponent = game::Player_PVP::Instance.get()) {
+    engine::Vec3 p = opponent->transform().position();
+    game::GameController* gc = game::GameController::Instance.get();
+    out << "opponent	" << Format("@(%.2f,%.2f)", p.x, p.y) << "	family=" << opponent->typeEnemy_AI;
+    if (gc) out << "	hp=" << Format("%.0f/%.0f", gc->currentHealth_PvP, gc->maxHealth_PvP);
+    out << "	die=" << (opponent->dead() ? 1 : 0) << "	pvpResult=" << (canvas->pvpSettled ? 1 : 0) << "\n";
   }
   if (game::ObjectPooler* pool = game::ObjectPooler::sharedInstance.get()) {
     for (auto& ref : pool->pooledObjects) {

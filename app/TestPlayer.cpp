@@ -183,7 +183,7 @@ const TestPlayer::Seen* TestPlayer::NearestEnemy(bool inViewOnly) const {
 
 TestPlayer::Threat TestPlayer::Incoming() const {
   Threat t;
-  auto check = [&](const Seen& s, float speed, float nearest) {
+  auto check = [&](const Seen& s, float speed, float nearest, bool charge) {
     float dx = s.last.x - hero_.x;
     float closing = dx > 0 ? -s.velocity.x : s.velocity.x;
     if (closing < speed || std::fabs(dx) < nearest) return;
@@ -191,9 +191,10 @@ TestPlayer::Threat TestPlayer::Incoming() const {
     if (std::fabs(dx) / closing > kDodgeWithin) return;
     t.any = true;
     t.fromX = s.last.x;
+    t.charge = charge;
   };
-  for (const Seen& s : shots_) check(s, kShotSpeed, 0.3f);
-  for (const Seen& s : enemies_) check(s, kChargeSpeed, 0.6f);
+  for (const Seen& s : shots_) check(s, kShotSpeed, 0.3f, false);
+  for (const Seen& s : enemies_) check(s, kChargeSpeed, 0.6f, true);
   return t;
 }
 
@@ -360,7 +361,8 @@ void TestPlayer::Fight() {
     HoldAttack(false);
     Press(jumpButton_.get());
     jumpCooldown_ = 45;
-    dodgeDirection_ = threat.fromX > hero_.x ? -1 : 1;
+    // Away from a shot; over a charge, which would catch a hero who lands in front of it again.
+    dodgeDirection_ = (threat.fromX > hero_.x) == threat.charge ? 1 : -1;
     dodgeFrames_ = 14;
     HoldArrow(dodgeDirection_);
     return;

@@ -63,6 +63,7 @@ class TestPlayer {
   struct Threat {
     bool any = false;
     float fromX = 0;  ///< where it comes from
+    bool charge = false;  ///< a charging enemy (not a shot)
   };
 
   void NewBattle(game::ManagerCanvas* canvas);

@@ -148,7 +148,7 @@ BASIC = {
     "A1": (6, 20, 2.2, 1.6, 0.5), "A2": (7, 24, 3.0, 2.0, 0.5), "A3": (6, 28, 2.4, 1.4, 0.45),
     "A4": (6, 36, 2.6, 1.8, 0.5),
     "C1": (6, 20, 2.4, 1.6, 0.5), "C2": (7, 18, 2.5, 1.7, 0.5), "C3": (9, 20, 2.0, 1.8, 0.6),
-    "C4": (5, 22, 2.2, 2.0, 0.4), "C5": (7, 18, 3.2, 1.6, 0.5), "C6": (7, 18, 2.6, 1.6, 0.5),
+    "C4": (5, 22, 2.2, 2.0, 0.4), "C5": (7, 18, 3.2, 1.6, 0.5), "C6": (7, 50, 2.6, 1.6, 0.5),
     "C7": (5, 22, 2.2, 2.0, 0.4),
     "E1": (6, 20, 2.4, 1.6, 0.5), "E2": (6, 20, 2.6, 1.8, 0.5), "E3": (8, 18, 2.4, 1.6, 0.5),
     "E4": (8, 16, 3.0, 1.8, 0.5), "E5": (5, 0, 0.0, 2.0, 0.5), "E6": (6, 20, 2.2, 2.0, 0.5),
@@ -192,8 +192,8 @@ def table_a7():
     out = []
     for r in range(ENEMY_ROWS):
         h = design_level(r)
-        hp, boom = sized(h, 7, 14)
-        _, melee = sized(h, 7, 20)
+        hp, boom = sized(h, 5, 22)
+        _, melee = sized(h, 5, 26)
         out.append([round(hp), r1(boom), r1(melee), 2.0, attack_delay(2.2, r), 0.5])
     return out
 
@@ -201,7 +201,7 @@ def table_a7():
 def table_a8():
     out = []
     for r in range(ENEMY_ROWS):
-        hp, dmg = sized(design_level(r), 7, 18)
+        hp, dmg = sized(design_level(r), 5, 30)
         out.append([round(hp), r1(dmg), 2.3, 9, attack_delay(1.8, r), 0.5])
     return out
 
@@ -209,14 +209,14 @@ def table_a8():
 def table_c8():
     out = []
     for r in range(ENEMY_ROWS):
-        hp, dmg = sized(design_level(r), 9, 18)
+        hp, dmg = sized(design_level(r), 9, 46)
         out.append([round(hp), r1(dmg), 2.6, attack_delay(1.8, r), 0.55])
     return out
 
 
 # The charge box of C8 takes one value for all rows (the import copies it from the table's scratch
 # row): sized for the middle of the map-2 levels of every difficulty.
-C8_KNIFE = 120
+C8_KNIFE = 60
 
 
 def boss_rows(fields, hits, kills, fixed):
@@ -252,13 +252,13 @@ def hand_boss_tables():
     tables["DA10"] = {"Level": boss_rows(
         ["hp", "speedMove", "dmgBullet", "dmgPunch", "dmgDam", "speedPhiThan", "dmgLaze", "dmgChemLoanXa",
          "dmgDamXuong", "dmgChem_Teleport", "timeDelayAttack", "timeDelayHit", "attackTimeGun"],
-        80, {"dmgBullet": 24, "dmgPunch": 12, "dmgDam": 11, "dmgLaze": 20, "dmgChemLoanXa": 14,
-             "dmgDamXuong": 10, "dmgChem_Teleport": 11},
+        80, {"dmgBullet": 40, "dmgPunch": 12, "dmgDam": 16, "dmgLaze": 30, "dmgChemLoanXa": 50,
+             "dmgDamXuong": 14, "dmgChem_Teleport": 16},
         {"speedMove": 2.6, "speedPhiThan": 10, "timeDelayAttack": lambda r: attack_delay(1.4, r),
          "timeDelayHit": 0.8, "attackTimeGun": 1.0})}
     tables["DC9"] = {"Level": boss_rows(
         ["hp", "dmg", "dmg_Dam", "dmg_TenLua", "dmg_Bullet_Tail", "speedMove", "timeDelayAttack", "timeDelayHit"],
-        50, {"dmg": 14, "dmg_Dam": 12, "dmg_TenLua": 18, "dmg_Bullet_Tail": 20},
+        50, {"dmg": 14, "dmg_Dam": 12, "dmg_TenLua": 24, "dmg_Bullet_Tail": 20},
         {"speedMove": 2.5, "timeDelayAttack": lambda r: attack_delay(1.5, r), "timeDelayHit": 0.6})}
     tables["DC10"] = {"Level": boss_rows(
         ["hp", "dmg", "dmg_DapDat", "speedMove", "timeDelayAttack", "timeDelayHit"],

@@ -12,6 +12,7 @@
 #include "content/scenes/GamePlayResults.h"
 #include "content/scenes/GamePlayUi.h"
 #include "content/scenes/UiStyle.h"
+#include "content/templates/Map2BossShots.h"
 #include "content/templates/PlayerPvpTemplate.h"
 #include "content/templates/PlayerTemplate.h"
 #include "engine/anim/Animator.h"
@@ -186,11 +187,14 @@ void BuildMaths(World& w, GameObject* cam) {
   maths->trans_C5_Right_In = Point(w, cam, "trans_C5_Right_In", {4.5f, kCameraGroundY, 10});
   maths->trans_C5_Lerp_In = Point(w, cam, "trans_C5_Lerp_In", {-4.5f, kCameraGroundY, 10});
   maths->trans_Bullet_Atk5 = Point(w, root, "trans_Bullet_Atk5", {0, kGroundTop, 0});
+  // The strikes of the map-2 mini-boss's bullet walk, hidden until the walk shows them.
+  for (int i = 0; i < kC9StrikeCount; ++i) w.Instantiate("Effect/C9_Strike", maths->trans_Bullet_Atk5.get());
   maths->t_Bullet_Bossmap1 = Point(w, root, "t_Bullet_Bossmap1", {0, kGroundTop, 0});
-  maths->C9_Trans1 = Point(w, root, "C9_Trans1", {-6, kGroundTop, 0});
-  maths->C9_Trans2 = Point(w, root, "C9_Trans2", {-2, kGroundTop, 0});
-  maths->C9_Trans3 = Point(w, root, "C9_Trans3", {2, kGroundTop, 0});
-  maths->C9_Trans4 = Point(w, root, "C9_Trans4", {6, kGroundTop, 0});
+  // The start points of the mini-boss's bullet walk travel with the camera, across its view.
+  maths->C9_Trans1 = Point(w, cam, "C9_Trans1", {-11, kCameraGroundY, 10});
+  maths->C9_Trans2 = Point(w, cam, "C9_Trans2", {-7, kCameraGroundY, 10});
+  maths->C9_Trans3 = Point(w, cam, "C9_Trans3", {7, kCameraGroundY, 10});
+  maths->C9_Trans4 = Point(w, cam, "C9_Trans4", {11, kCameraGroundY, 10});
   maths->transApearBoss = Point(w, root, "transApearBoss", {6, kGroundTop, 0});
 
   // Effect rings: each is filled with copies of its template under its own holder.

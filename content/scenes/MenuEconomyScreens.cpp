@@ -3,10 +3,18 @@
 #include <cmath>
 #include <string>
 
+#include "content/Content.h"
 #include "content/scenes/GamePlay.h"
 #include "content/scenes/GamePlayUi.h"
 #include "game/battle/results/TimeX2.h"
 #include "game/equipment/Catalogue.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/ui/Canvas.h"
+#include "game/menu/DaillyGift.h"
+#include "game/menu/ManagerCard.h"
+#include "game/menu/ManagerCase.h"
+#include "game/menu/ManagerMission.h"
 #include "game/menu/ManagerShop.h"
 #include "game/menu/ManagerUpgrade.h"
 #include "game/menu/ManagerWheel.h"
@@ -77,6 +85,18 @@ const char* kSetNames[5] = {"COMMON SET", "SILVER SET", "GOLD SET", "WHITE DRAGO
 const char* kWeaponChance[8] = {"20%", "20%", "10%", "4%", "20%", "20%", "3%", "3%"};
 /// Kind and grade of the catalogue of draw weapon i.
 const int kWeaponKind[8][2] = {{1, 1}, {3, 2}, {4, 2}, {3, 1}, {4, 1}, {2, 2}, {2, 1}, {1, 2}};
+
+/// The menu's animations: the chests, the mega chest, the cards and the daily gift's chest.
+void LoadMenuAnimation() {
+  static const bool loaded = [] {
+    const std::string dir = ContentDir() + "/anim/";
+    for (const char* file : {"chest_box.json", "mega_chest.json", "card.json"})
+      engine::RegisterAnimatorController(engine::LoadAnimatorController(dir + file));
+    engine::RegisterSkeletonData(engine::LoadSkeletonData(dir + "gift_chest.json"));
+    return true;
+  }();
+  (void)loaded;
+}
 
 }  // namespace
 
@@ -357,6 +377,242 @@ void MenuEconomyScreens::Boosts(GameObject* start) {
   menu_.obj_X2_Exp->SetActive(false);
 }
 
+// ---- the daily missions and the mega chest ----
+
+void MenuEconomyScreens::Missions(GameObject* panel) {
+  LoadMenuAnimation();
+  panel->AddComponent<game::MissionPanel>();
+  auto* m = panel->AddComponent<game::ManagerMission>();
+  menu_.managerMission = m;
+  m->dChest = BattleGameData().dChest;
+  m->ig_Coin = engine::Sprite::Named("prize_coin");
+  m->ig_Dola = engine::Sprite::Named("prize_gem");
+  m->ig_Exp = engine::Sprite::Named("prize_exp");
+  m->ig_DaCam = engine::Sprite::Named("prize_stone_blue");
+  m->ig_DaXanh = engine::Sprite::Named("prize_stone_green");
+  m->ig_Stamina = engine::Sprite::Named("prize_stamina");
+  for (int i = 0; i < 8; ++i) {
+    const float y = 165.f - 56 * i;
+    const std::string k = std::to_string(i + 1);
+    GameObject* row = Picture(w_, panel, "obj_Mission" + k, {-170, y}, {880, 50}, kCell);
+    m->obj_Mission[i] = row;
+    ui::Label(w_, row, "text", {-250, 0}, {360, 44}, "", 17);                           // 0
+    GameObject* bar = Picture(w_, row, "bar", {40, 0}, {160, 14}, kFrame);              // 1
+    engine::UIImage* fill = ui::Image(w_, bar, "fill", {0, 0}, {160, 14}, uistyle::kHealth);
+    fill->raycastTarget = false;
+    fill->type = engine::UIImage::Type::Filled;
+    fill->SetFillAmount(0);
+    ui::Label(w_, row, "progress", {170, 0}, {100, 44}, "0/0", 17);                     // 2
+    GameObject* reward = ui::Rect(w_, row, "reward", {260, 0}, {70, 46});               // 3
+    GameObject* picture = Picture(w_, reward, "picture", {-14, 0}, {40, 40}, Color{0.62f, 0.68f, 0.8f, 1});
+    ui::Label(w_, picture, "amount", {44, 0}, {70, 40}, "", 16);
+    engine::Button* b = Button(w_, row, "btn_Mission" + k, {375, 0}, {120, 44}, "GO", 18);  // 4
+    GameObject* o = &b->gameObject();
+    ui::Label(w_, Picture(w_, o, "noShortcut", {0, 0}, {120, 44}, kFrame), "Text", {0, 0}, {120, 44},
+              "IN PROGRESS", 14);
+    ui::Label(w_, Picture(w_, o, "claimed", {0, 0}, {120, 44}, kDone), "Text", {0, 0}, {120, 44}, "CLAIMED", 16);
+    Picture(w_, o, "go", {52, 0}, {12, 44}, kHighlight);
+    o->children()[1]->SetActive(false);
+    o->children()[2]->SetActive(false);
+    m->btn[i] = b;
+  }
+  // The mega chest on the right: three faces on its button, the claim count below.
+  ui::Label(w_, panel, "chestCaption", {470, 175}, {260, 26}, "CLAIM ALL EIGHT FOR THE MEGA CHEST", 14);
+  GameObject* chest = &ui::Image(w_, panel, "btn_MagaChest", {470, 60}, {240, 190}, uistyle::kButton)->gameObject();
+  auto* chestButton = chest->AddComponent<engine::Button>();
+  chest->AddComponent<engine::Animator>("MegaChest");
+  m->anim_MagaChest = chest->GetComponent<engine::Animator>();
+  m->obj_Btn_MagaChest = chest;
+  m->btn_Chest = chestButton;
+  // The faces are the button's three children.
+  ui::Label(w_, Picture(w_, chest, "ready", {0, 0}, {240, 190}, kHighlight), "Text", {0, 0}, {240, 190},
+            "OPEN THE\nMEGA CHEST", 22);
+  ui::Label(w_, Picture(w_, chest, "locked", {0, 0}, {240, 190}, kCover), "Text", {0, 0}, {240, 190},
+            "MEGA CHEST\nlocked", 20);
+  ui::Label(w_, Picture(w_, chest, "opened", {0, 0}, {240, 190}, kDone), "Text", {0, 0}, {240, 190},
+            "MEGA CHEST\nopened today", 20);
+  chest->children()[0]->SetActive(false);
+  chest->children()[2]->SetActive(false);
+  m->text_Amount_MR = ui::Label(w_, panel, "text_Amount_MR", {470, -55}, {200, 36}, "0/8", 28);
+  // Over everything of the panel: the chest's blocker, then its prize popup.
+  m->panel_Lock = &ui::Image(w_, panel, "panel_Lock", {0, 0}, {1280, 720}, kBlocker)->gameObject();
+  m->panel_Lock->SetActive(false);
+  GameObject* popup = Popup(w_, panel, "panel_Chest", {460, 340}, "MEGA CHEST");
+  m->panel_Chest = popup;
+  m->ig_Chest = ui::Image(w_, popup, "ig_Chest", {0, 30}, {90, 90}, Color{0.62f, 0.68f, 0.8f, 1});
+  m->ig_Chest->raycastTarget = false;
+  m->text_Chest = ui::Label(w_, popup, "text_Chest", {0, -50}, {420, 40}, "", 28);
+  m->exit_Chest = Button(w_, popup, "exit_Chest", {0, -120}, {200, 60}, "OK", 22);
+}
+
+// ---- the daily gift ----
+
+void MenuEconomyScreens::Gift(GameObject* panel, game::DaillyGift& g) {
+  LoadMenuAnimation();
+  gift_ = &g;
+  ui::Label(w_, panel, "Title", {0, 250}, {800, 60}, "DAILY GIFT", 40);
+  const char* presents[7] = {"5000 coins", "20 gems", "10 blue stones", "30 gems", "20 green stones", "50 gems",
+                             "a chest"};
+  for (int d = 0; d < 7; ++d)
+    ui::Label(w_, panel->children()[d].get(), "Present", {0, -70}, {140, 30}, presents[d], 14);
+  g.gift = {engine::Sprite::Named("prize_coin"), engine::Sprite::Named("prize_gem"),
+            engine::Sprite::Named("prize_stone_blue"), engine::Sprite::Named("prize_stone_green")};
+  GameObject* chest = Picture(w_, panel, "allAnim", {0, -110}, {160, 90}, Color{0.85f, 0.55f, 0.2f, 1});
+  g.allAnim = chest->AddComponent<engine::SkeletonAnimation>("GiftChest");
+  chest->SetActive(false);
+  g.btnClaim = Button(w_, panel, "btnClaim", {-150, -230}, {240, 70}, "CLAIM", 24);
+  g.btnClaimX2 = Button(w_, panel, "btnClaimX2", {150, -230}, {240, 70}, "x2 VIDEO", 24);
+  GameObject* popup = Popup(w_, panel, "giftPanel", {560, 360}, "YOU RECEIVED");
+  g.giftPanel = popup;
+  auto picture = [&](const std::string& name, float x) {
+    engine::UIImage* image = ui::Image(w_, popup, name, {x, 30}, {100, 100}, Color{0.62f, 0.68f, 0.8f, 1});
+    image->raycastTarget = false;
+    Picture(w_, &image->gameObject(), "decoration", {0, 0}, {116, 116}, kHighlight)->SetActive(false);
+    return image;
+  };
+  g.imngGift = picture("imngGift", -70);
+  g.imngGift2 = picture("imngGift2", 70);
+  g.imngGift2->gameObject().SetActive(false);
+  g.txtnumberGift = ui::Label(w_, popup, "txtnumberGift", {0, -60}, {300, 40}, "", 30);
+  g.btnConfirm = Button(w_, popup, "btnConfirmGift", {0, -130}, {180, 60}, "OK", 22);
+}
+
+// ---- the special box: chests and cards ----
+
+void MenuEconomyScreens::SpecialBox(GameObject* panel) {
+  LoadMenuAnimation();
+  Picture(w_, panel, "chestsFrame", {-320, -40}, {600, 520}, kFrame);
+  Picture(w_, panel, "cardsFrame", {320, -40}, {600, 520}, kFrame);
+  Chests(panel);
+  Cards(panel);
+}
+
+void MenuEconomyScreens::Chests(GameObject* panel) {
+  GameObject* holder = ui::Rect(w_, panel, "ManagerCase", {0, 0}, {1280, 720});
+  auto* c = holder->AddComponent<game::ManagerCase>();
+  case_ = c;
+  c->btn_Xanh = Button(w_, panel, "btn_Xanh", {-460, 190}, {240, 56}, "GREEN CHEST", 18);
+  c->btn_Cam = Button(w_, panel, "btn_Cam", {-180, 190}, {240, 56}, "ORANGE CHEST", 18);
+  struct Side {
+    const char* name;
+    Color color;
+  };
+  auto group = [&](const std::string& name, Color color, engine::Ref<engine::Canvas>& sorting, game::ObjRef& ig,
+                    game::ObjRef& show, engine::Ref<engine::Animator>& anim) {
+    GameObject* g = ui::Rect(w_, panel, name, {-320, 0}, {600, 480});
+    sorting = g->AddComponent<engine::Canvas>();
+    GameObject* picture = Picture(w_, g, "obj_Ig_" + name.substr(6), {0, 70}, {200, 140}, color);
+    ig = picture;
+    anim = picture->AddComponent<engine::Animator>("ChestBox");
+    show = ui::Rect(w_, g, "obj_Show_" + name.substr(6), {0, -100}, {600, 220});
+    return picture;
+  };
+  GameObject* green = group("group_Xanh", Color{0.3f, 0.75f, 0.35f, 1}, c->sortingGroup_Xanh, c->obj_Ig_Xanh,
+                            c->obj_Show_Xanh, c->anim_Box_Xanh);
+  green->AddComponent<game::BoxXanh>()->managerCase = c;
+  GameObject* orange = group("group_Cam", Color{0.95f, 0.55f, 0.15f, 1}, c->sortingGroup_Cam, c->obj_Ig_Cam,
+                             c->obj_Show_Cam, c->anim_Box_Cam);
+  orange->AddComponent<game::BoxCam>()->managerCase = c;
+
+  GameObject* showXanh = c->obj_Show_Xanh.get();
+  c->btn_Open_Xanh = Button(w_, showXanh, "btn_Open_Xanh", {0, 10}, {260, 70}, "OPEN FREE\nWATCH A VIDEO", 18);
+  // Shown while the wait runs: the timer frees the button when it is over.
+  c->obj_Lock_Btn_Xanh = Cover(w_, showXanh, "obj_Lock_Btn_Xanh", {0, 10}, {260, 70}, "waiting");
+  c->obj_Lock_Btn_Xanh->SetActive(true);
+  // The timers sit on an object of their own that nothing hides, so both waits count and start at
+  // the menu's first frame whichever screen shows.
+  GameObject* timers = w_.CreateObject("ChestTimers");
+  auto* timer = timers->AddComponent<game::Chest>();
+  timer->managerCase = c;
+  timer->chestTimer = ui::Label(w_, showXanh, "chestTimer", {0, -60}, {300, 30}, "", 20);
+  c->chest = timer;
+
+  GameObject* showCam = c->obj_Show_Cam.get();
+  c->btn_Open_Cam = Button(w_, showCam, "btn_Open_Cam", {-140, -5}, {240, 70}, "1 CHEST\n20 gems", 18);
+  c->btn_Open_Cam10 = Button(w_, showCam, "btn_Open_Cam10", {140, -5}, {240, 70}, "10 CHESTS\n200 gems", 18);
+  c->btn_Open_Free_Cam = Button(w_, showCam, "btn_Open_Free_Cam", {-140, -5}, {240, 70}, "OPEN FREE\nWATCH A VIDEO", 18);
+  c->btn_Open_Free_Cam->gameObject().SetActive(false);
+  auto* timerCam = timers->AddComponent<game::Chest_Cam>();
+  timerCam->managerCase = c;
+  timerCam->chestTimer = ui::Label(w_, showCam, "chestTimer_Cam", {0, -60}, {300, 30}, "", 20);
+  c->chest_Cam = timerCam;
+  ui::Label(w_, showCam, "tenHint", {140, 40}, {260, 22}, "ten: one gold accessory sure", 13);
+
+  // The orange tab starts hidden under the green one.
+  c->obj_Ig_Cam->SetActive(false);
+  c->obj_Show_Cam->SetActive(false);
+  c->sortingGroup_Xanh->sortingOrder = 3;
+  c->sortingGroup_Cam->sortingOrder = 2;
+}
+
+void MenuEconomyScreens::Cards(GameObject* panel) {
+  game::ManagerCard& card = *menu_.managerCard;
+  ui::Label(w_, panel, "cardsTitle", {320, 190}, {560, 40}, "CARD BOX", 28);
+  card.text_HuyHieu = ui::Label(w_, panel, "text_HuyHieu", {320, 150}, {300, 30}, "0", 22);
+  ui::Label(w_, panel, "badgeCaption", {430, 150}, {120, 30}, "badges", 16);
+  for (int i = 0; i < 3; ++i) {
+    const float x = 130.f + 190 * i;
+    const std::string k = std::to_string(i + 1);
+    engine::Button* b =
+        Button(w_, panel, "btn_Card" + k, {x, -10}, {170, 240},
+               "CARD " + k + "\n" + std::to_string(game::ManagerCard::kPrice[i]) + " badges", 18);
+    GameObject* o = &b->gameObject();
+    o->children()[0]->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -40});
+    card.btn_Card[i] = b;
+    card.anim_Card[i] = o->AddComponent<engine::Animator>("Card");
+    card.sprite[i] = ui::Image(w_, o, "sprite" + k, {0, 40}, {80, 80}, Color{0.62f, 0.68f, 0.8f, 0.4f});
+    card.sprite[i]->raycastTarget = false;
+    card.textLevel[i] = ui::Label(w_, o, "textLevel" + k, {0, -90}, {160, 26}, "", 16);
+    card.objLock[i] = Cover(w_, panel, "objLock" + k, {x, -10}, {170, 240});
+  }
+  card.btn_Info = Button(w_, panel, "btn_Info_Card", {580, 190}, {50, 44}, "?", 22);
+  GameObject* info = Popup(w_, panel, "obj_Info_Card", {620, 320}, "THE CARD BOX");
+  card.obj_Info = info;
+  ui::Label(w_, info, "Text", {0, 10}, {580, 160},
+            "Each card draws one piece.\nCard 1: a common accessory, levels 1 to 3.\n"
+            "Card 2: a white weapon or a silver or gold accessory.\n"
+            "Card 3: a green weapon or a gold, white dragon or phoenix accessory.",
+            17);
+  card.btn_Info_Exit = Button(w_, info, "btn_Info_Exit_Card", {0, -120}, {180, 56}, "OK", 22);
+  GameObject* notice = Popup(w_, panel, "obj_ThongBao_Card", {520, 260}, "NOT ENOUGH BADGES");
+  card.obj_ThongBao = notice;
+  engine::Ref<GameObject> noticeRef = notice;
+  Button(w_, notice, "btn_ThongBao_Card_Ok", {0, -80}, {180, 60}, "OK", 22)->onClick.AddListener([noticeRef] {
+    if (noticeRef) noticeRef->SetActive(false);
+  });
+  GameObject* claim = Popup(w_, panel, "obj_Claim_Card", {460, 340}, "YOU RECEIVED");
+  card.obj_Claim = claim;
+  card.igClaim = ui::Image(w_, claim, "igClaim", {0, 30}, {90, 90}, Color{0.62f, 0.68f, 0.8f, 1});
+  card.igClaim->raycastTarget = false;
+  card.btn_Claim = Button(w_, claim, "btn_Claim_Card", {0, -120}, {200, 60}, "CLAIM", 22);
+
+  // Over the whole screen, the chests' blocker and their prize popup.
+  game::ManagerCase& c = *case_;
+  c.lock_Panel = &ui::Image(w_, panel, "lock_Panel_Chest", {0, 0}, {1280, 720}, kBlocker)->gameObject();
+  c.lock_Panel->SetActive(false);
+  GameObject* prize = Popup(w_, panel, "obj_Claim_Chest", {900, 420}, "YOU RECEIVED");
+  c.obj_Claim = prize;
+  GameObject* one = ui::Rect(w_, prize, "obj_Claim_N1", {0, 20}, {800, 200});
+  c.obj_Claim_N1 = one;
+  c.ig_Claim_Xanh = ui::Image(w_, one, "ig_Claim_Xanh", {0, 20}, {100, 100}, Color{0.62f, 0.68f, 0.8f, 1});
+  c.ig_Claim_Xanh->raycastTarget = false;
+  ui::Label(w_, one, "levelCaption", {-30, -60}, {80, 30}, "Level", 20);
+  c.text_Level_Xanh = ui::Label(w_, one, "text_Level_Xanh", {30, -60}, {60, 30}, "", 22);
+  GameObject* ten = ui::Rect(w_, prize, "obj_Claim_N2", {0, 20}, {860, 240});
+  c.obj_Claim_N2 = ten;
+  GameObject* slots = ui::Rect(w_, ten, "trans_List_Cam", {0, 0}, {860, 240});
+  c.trans_List_Cam = slots;
+  for (int i = 0; i < 10; ++i) {
+    GameObject* slot = ui::Rect(w_, slots, "slot" + std::to_string(i + 1), {-340.f + 170 * (i % 5), 60.f - 120 * (i / 5)},
+                                {150, 110});
+    engine::UIImage* image = ui::Image(w_, slot, "picture", {0, 10}, {80, 80}, Color{0.62f, 0.68f, 0.8f, 1});
+    image->raycastTarget = false;
+    ui::Label(w_, &image->gameObject(), "level", {0, -52}, {80, 24}, "", 16);
+  }
+  ten->SetActive(false);
+  c.btn_Ok_Confirm = Button(w_, prize, "btn_Ok_Confirm", {0, -165}, {200, 60}, "OK", 22);
+}
+
 std::vector<std::string> MenuEconomyScreens::CheckStructure() const {
   std::vector<std::string> out;
   auto add = [&](const std::vector<std::string>& more) { out.insert(out.end(), more.begin(), more.end()); };
@@ -364,6 +620,10 @@ std::vector<std::string> MenuEconomyScreens::CheckStructure() const {
   if (menu_.managerWheel) add(menu_.managerWheel->CheckStructure());
   if (survival_) add(survival_->CheckStructure());
   if (menu_.panelVideo) add(menu_.panelVideo->CheckStructure());
+  if (menu_.managerMission) add(menu_.managerMission->CheckStructure());
+  if (gift_) add(gift_->CheckStructure());
+  if (case_) add(case_->CheckStructure());
+  if (menu_.managerCard) add(menu_.managerCard->CheckStructure());
   for (const game::ObjRef* w : {&menu_.timeX2_Coin, &menu_.timeX2_Exp})
     if (*w && !(*w)->GetComponent<game::TimeX2>()) out.push_back((*w)->name + " has no countdown");
   return out;

@@ -10,6 +10,10 @@
 #include "game/menu/ManagerMenu.h"
 
 namespace game {
+class DaillyGift;
+class ManagerCard;
+class ManagerCase;
+class ManagerMission;
 class ManagerShop;
 class SurivalPanel;
 }  // namespace game
@@ -30,6 +34,13 @@ class MenuEconomyScreens {
   void Ladder(engine::GameObject* panel);
   /// The boost countdowns of the start screen; sets menu.timeX2_Coin .. obj_X2_Exp.
   void Boosts(engine::GameObject* start);
+  /// The daily missions' eight rows and the mega chest; sets menu.managerMission.
+  void Missions(engine::GameObject* panel);
+  /// The daily gift's chest, present pictures, claim buttons and reward popup.
+  void Gift(engine::GameObject* panel, game::DaillyGift& gift);
+  /// The special-box screen: the two chests on the left, the card box on the right (its manager
+  /// is menu.managerCard).
+  void SpecialBox(engine::GameObject* panel);
   /// What the screens' components lack ("" when complete).
   std::vector<std::string> CheckStructure() const;
 
@@ -37,11 +48,15 @@ class MenuEconomyScreens {
   void ItemTab(engine::GameObject* tab);
   void RowTab(engine::GameObject* tab, bool stamina);
   void WeaponTab(engine::GameObject* tab);
+  void Chests(engine::GameObject* panel);
+  void Cards(engine::GameObject* panel);
 
   engine::World& w_;
   game::ManagerMenu& menu_;
   game::ManagerShop* shop_ = nullptr;
   game::SurivalPanel* survival_ = nullptr;
+  game::DaillyGift* gift_ = nullptr;
+  game::ManagerCase* case_ = nullptr;
 };
 
 }  // namespace content

@@ -420,14 +420,16 @@ void MenuBuilder::OtherPanels(GameObject* canvas) {
   CurrencyRow(mission, 4, "Mis", false);
   Label(mission, "Title", {0, 220}, {600, 60}, "DAILY MISSIONS", 40);
   menu_->btnMission_Back = Button(mission, "btnMission_Back", {-560, 320}, {120, 50}, "BACK");
+  economy_->Missions(mission);
 
   GameObject* cards = Panel(canvas, "obj_Card_Panel", false);
   menu_->obj_Card_Panel = cards;
   TopBar(cards);
   menu_->managerCard = cards->AddComponent<game::ManagerCard>();
   CurrencyRow(cards, 5, "BoxPanel");
-  Label(cards, "Title", {0, 220}, {600, 60}, "CARD BOX", 40);
+  Label(cards, "Title", {0, 238}, {600, 40}, "SPECIAL BOX", 32);
   menu_->btn_Card_Exit = Button(cards, "btn_Card_Exit", {-560, 320}, {120, 50}, "BACK");
+  economy_->SpecialBox(cards);
 }
 
 void MenuBuilder::Overlays(GameObject* canvas) {
@@ -518,6 +520,7 @@ void MenuBuilder::Overlays(GameObject* canvas) {
     daily->maskClaim[d]->SetActive(false);
   }
   CloseButton(gift, "btnGiftClose", gift);
+  economy_->Gift(gift, *daily);
 
   // The loading object: showing it loads the battle scene.
   GameObject* loading = Panel(canvas, "objLoadScence", false, Color{0, 0, 0, 1});

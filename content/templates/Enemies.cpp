@@ -18,10 +18,14 @@
 #include "content/templates/MiniBoss1.h"
 #include "content/templates/EnemyBar.h"
 #include "content/templates/EnemyC1.h"
+#include "content/templates/EnemyC10.h"
 #include "content/templates/EnemyC2.h"
 #include "content/templates/EnemyC3.h"
 #include "content/templates/EnemyC4.h"
 #include "content/templates/EnemyC5.h"
+#include "content/templates/EnemyC6.h"
+#include "content/templates/EnemyC8.h"
+#include "content/templates/EnemyC9.h"
 #include "content/templates/EnemyE1.h"
 #include "content/templates/EnemyE10.h"
 #include "content/templates/EnemyE11.h"
@@ -125,11 +129,11 @@ void RegisterEnemyTemplates(World& w) {
   RegisterEnemyC3(w);
   RegisterEnemyC4(w);
   RegisterEnemyC5(w);
-  RegisterStandInEnemy<game::EnemyC6>(w, "EnemyC6");
+  RegisterEnemyC6(w);
   RegisterEnemyC7(w);
-  RegisterStandInEnemy<game::EnemyC8>(w, "EnemyC8");
-  RegisterStandInEnemy<game::EnemyC9>(w, "EnemyC9");
-  RegisterStandInEnemy<game::EnemyC10>(w, "EnemyC10");
+  RegisterEnemyC8(w);
+  RegisterEnemyC9(w);
+  RegisterEnemyC10(w);
 
   // Map 3.
   RegisterEnemyE1(w);

@@ -71,6 +71,9 @@ void Popup(const std::string& pause, const std::string& revive, const std::strin
 
 void ManagerCanvas::WinPanel() {
   if (isLose) return;
+  // A campaign hero who fell before the last enemy did (a bomb still in the air, a blast) has lost:
+  // its offer and loss run on; a win here would wait for a victory pose that never comes.
+  if (ManagerMenu::typeMode == 0 && Player::Instance && Player::Instance->isDie) return;
   if (GameController* gc = GameController::Instance.get()) {
     PlayState(gc->rankIngameSurvival, "RankOff");
     PlayState(gc->controlUI, "OffUI");
@@ -427,6 +430,12 @@ void ManagerCanvas::BtnRetry() {
 void ManagerCanvas::NextLevel() {
   if (leaving_) return;
   SetShown(obj_Lock_Panel, true);
+  // A duel's result names this button "TRY AGAIN": a rematch, which neither spends stamina nor moves
+  // the campaign's level on.
+  if (ManagerMenu::typeMode == 2) {
+    Leave(Plan(Exit::BtnRetry));
+    return;
+  }
   Leave(Plan(Exit::NextLevel));
 }
 

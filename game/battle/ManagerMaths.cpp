@@ -13,6 +13,7 @@
 #include "game/enemies/map1/Boom.h"
 #include "game/enemies/common/MoveForward.h"
 #include "game/enemies/common/TriggerAttackEnemy.h"
+#include "game/enemies/map2/Bullet_C9_10_Map2.h"
 #include "game/enemies/map2/Trigger_Bullet_C5.h"
 #include "game/hero/Player.h"
 #include "game/services/AdmobScript.h"
@@ -210,6 +211,8 @@ void ManagerMaths::Set_C9_Bullet(const engine::Transform& bodyRotate, const engi
     o.transform().SetRotation(rotation);
     engine::Vec3 s = o.transform().localScale();
     o.transform().SetLocalScale({sx, 1, s.z});
+    // A reused bullet hurts with its current shooter's damage.
+    if (auto* bullet = ComponentOn<Bullet_C9_10_Map2>(o)) bullet->dmg = dmg;
   });
 }
 
@@ -241,11 +244,12 @@ void ManagerMaths::Set_C4_Bullet_Tail(engine::Transform& point1, float r1, float
 
 void ManagerMaths::Set_Ex_Bullet_BossMap1(engine::Vec2 point) { UseRing(Ex_Bullet_BossMap1, 9, point, {}); }
 
-void ManagerMaths::Set_Sword_C10(const engine::Transform& body, engine::Vec2 point, int indexType) {
+void ManagerMaths::Set_Sword_C10(const engine::Transform& body, engine::Vec2 point, int indexType, float dmg) {
   float sx = body.localScale().x == 1 ? -1.f : 1.f;
   UseRing(Ex_Sword_C10, 9, point, [&](engine::GameObject& o) {
     engine::Vec3 s = o.transform().localScale();
     o.transform().SetLocalScale({sx, 1, s.z});
+    if (auto* wave = ComponentOn<Bullet_C9_10_Map2>(o)) wave->dmg = dmg;
     auto& children = o.children();
     for (size_t c = 2; c <= 5 && c < children.size(); ++c) children[c]->SetActive(false);
     if (indexType >= 1 && indexType <= 4 && static_cast<size_t>(indexType + 1) < children.size())

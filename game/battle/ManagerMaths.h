@@ -101,11 +101,13 @@ class ManagerMaths : public engine::Behaviour {
   void Set_Ex_Bullet_A5(engine::Vec2 point);                                     // 9
   void Set_A7_Boom(engine::Vec2 point, float dmg);                               // 6
   void Set_C5_Bullet_Tail(const engine::Transform& point, float dmg);            // 10
+  /// A bullet at `point`, mirrored against `bodyRotate`'s facing, that hurts the hero by `dmg`.
   void Set_C9_Bullet(const engine::Transform& bodyRotate, const engine::Transform& point, float dmg);  // 10
   /// Three shots per call, turned to r1, r2 and r3 degrees; `point1` is left turned to r3.
   void Set_C4_Bullet_Tail(engine::Transform& point1, float r1, float r2, float r3, float dmg);  // 22
   void Set_Ex_Bullet_BossMap1(engine::Vec2 point);                               // 9
-  void Set_Sword_C10(const engine::Transform& body, engine::Vec2 point, int indexType);  // 9
+  /// A sword wave of variant `indexType` (1..4) that hurts the hero by `dmg`.
+  void Set_Sword_C10(const engine::Transform& body, engine::Vec2 point, int indexType, float dmg);  // 9
   void Set_Trang_Punch_1_5(engine::Vec2 point);                                  // 6
 
   // Single effects.

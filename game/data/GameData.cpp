@@ -33,9 +33,22 @@ void WriteFileReplacing(const std::filesystem::path& file, const std::string& te
   if (ec) throw DataError("cannot replace " + file.string() + ": " + ec.message());
 }
 
+void CheckChest(const DChest& chest) {
+  int sum = 0;
+  for (const DChest::Info& row : chest.Level) {
+    if (row.pecent < 0) throw DataError("DChest.json: a prize weight is negative");
+    sum += row.pecent;
+  }
+  if (chest.Level.size() != 16)
+    throw DataError("DChest.json: the mega chest needs 16 prize rows, not " + std::to_string(chest.Level.size()));
+  // Every draw of 1..100 must land on a row.
+  if (sum != 100) throw DataError("DChest.json: the prize weights add up to " + std::to_string(sum) + ", not 100");
+}
+
 GameData LoadGameData(const std::filesystem::path& dir) {
   GameData data;
   ForEachAsset(data, [&](const char* name, auto& asset) { ReadAssetFile(dir / name, asset); });
+  CheckChest(data.dChest);
   return data;
 }
 

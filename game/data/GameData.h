@@ -184,8 +184,12 @@ void ForEachAsset(Data& data, Fn&& fn) {
 }
 
 /// Loads every asset from `dir`. Throws DataError naming the file (and the field) on a missing
-/// file, a JSON syntax error or a value of the wrong kind.
+/// file, a JSON syntax error or a value of the wrong kind, and when the mega chest's table is not
+/// sixteen rows whose weights add up to 100.
 GameData LoadGameData(const std::filesystem::path& dir);
+
+/// Throws DataError unless the mega chest has sixteen rows of weights adding up to 100.
+void CheckChest(const DChest& chest);
 
 /// Writes every asset to `dir` (created if needed), each file replaced in one rename.
 void WriteGameData(const GameData& data, const std::filesystem::path& dir);

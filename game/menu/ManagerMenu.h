@@ -25,6 +25,7 @@ class ScrollSnapRect;
 class ManagerTreeSkill;
 class ManagerWheel;
 class ManagerCard;
+class ManagerMission;
 class DaillyGift;
 class Tutorial;
 class Tutorial3;
@@ -108,6 +109,7 @@ class ManagerMenu : public engine::Behaviour {
   engine::Ref<DaillyGift> dailygiftPanel;
   engine::Ref<ManagerWheel> managerWheel;
   engine::Ref<ManagerCard> managerCard;
+  engine::Ref<ManagerMission> managerMission;
   /// The video ladder on the video panel; the ads facade pays its steps through it.
   engine::Ref<PanelVideo> panelVideo;
   engine::Ref<ManagerTreeSkill> managerTreeSkill;

@@ -7,10 +7,14 @@
 #include "engine/sdk/Services.h"
 #include "game/battle/ManagerCanvas.h"
 #include "game/battle/results/RevivalPanel.h"
+#include "game/menu/DaillyGift.h"
 #include "game/menu/Facades.h"
+#include "game/menu/ManagerCase.h"
 #include "game/menu/ManagerMenu.h"
+#include "game/menu/ManagerMission.h"
 #include "game/menu/ManagerShop.h"
 #include "game/menu/ManagerWheel.h"
+#include "game/menu/Prizes.h"
 #include "game/menu/PvpPanel.h"
 #include "game/menu/SavedKeys.h"
 #include "game/menu/SurivalPanel.h"
@@ -232,6 +236,24 @@ void AdmobScript::RewardResuld4() {
       Complete(kind);
       Track(&TrackingManager::EVENT_FEATURE_GIFT_POPUP_INMAIN, std::string("click_ads_button"), kNone, kNone);
       break;
+    case 7:
+      if (ManagerCase* chests = ManagerCase::Instance.get()) chests->Success_Video_Xanh();
+      Complete(kind);
+      Track(&TrackingManager::EVENT_FEATURE_GIFT_POPUP_INMAIN, kNone, std::string("click_chest_1_ads"), kNone);
+      break;
+    case 8:
+      if (ManagerCase* chests = ManagerCase::Instance.get()) chests->Success_Video_Cam();
+      Complete(kind);
+      Track(&TrackingManager::EVENT_FEATURE_GIFT_POPUP_INMAIN, kNone, std::string("click_chest_2_ads"), kNone);
+      break;
+    case 9: {
+      ManagerMenu* menu = ManagerMenu::Instance.get();
+      if (menu && menu->managerMission)
+        menu->managerMission->Success_Video_Mission();
+      else
+        MissionCount(11, 1);  // the menu is gone: the watched video still counts
+      break;
+    }
     case 10:
       ManagerMenu::itemDef = 1;
       LockBoostButton(kind);
@@ -244,15 +266,16 @@ void AdmobScript::RewardResuld4() {
       ManagerMenu::itemAtk = 1;
       LockBoostButton(kind);
       break;
+    case 13:
+      if (DaillyGift* gift = DaillyGift::_instance.get()) gift->RewardX2();
+      Complete(kind);
+      break;
     case 14:
       if (PvpPanel* lobby = PvpPanel::Instance.get()) lobby->Rewardupturn();
       break;
     default:
-      // Kinds whose screens pay them from their own classes, each added here as its case:
-      // 7 and 8 the green and orange chests
-      // (ManagerCase.Success_Video_Xanh, Success_Video_Cam), 9 the mission video
-      // (ManagerMission.Success_Video_Mission), 13 the daily gift double (DaillyGift.RewardX2).
-      engine::Log::Info("rewarded video: reward kind " + std::to_string(kind) + " has no payer yet");
+      // A kind outside 1..14 has no payer.
+      engine::Log::Info("rewarded video: reward kind " + std::to_string(kind) + " has no payer");
       break;
   }
 }

@@ -78,6 +78,10 @@ void EnemyC1::Delay_Normal() {
   xuatHien_1 = false;
 }
 
+void EnemyC1::Delay_F() {
+  if (ManagerWave::Instance) ManagerWave::Instance->Set_TimeScale(true);
+}
+
 void EnemyC1::SetAnimAttack() {
   if (isDie || isAttacking) return;
   indexRandom = engine::Random::Current().RangeInclusive(1, 3);

@@ -59,10 +59,11 @@ class EnemyC1 : public EnemyMap2 {
   void Delay_Normal();
   /// Arms the landing check.
   void Delay_Trigger() { delayTrigger = true; }
-  /// Raised by a finisher clip; nothing to do.
-  void Delay_F() {}
+  /// Tells the wave director of the finisher's time scale (which it leaves as it is).
+  void Delay_F();
 
-  ENGINE_METHODS(EnemyC1, EnemyMap2, ENGINE_METHOD(Delay_Normal), ENGINE_METHOD(Delay_Trigger))
+  ENGINE_METHODS(EnemyC1, EnemyMap2, ENGINE_METHOD(Delay_Normal), ENGINE_METHOD(Delay_Trigger),
+                 ENGINE_METHOD(Delay_F))
 
  protected:
   BodyEnemy* Body() const override;

@@ -30,6 +30,9 @@ void EnemyC2::SetData(int indexLevel) {
 
 void EnemyC2::OnEnable() {
   EnemyMap2::OnEnable();
+  // Until its first flash, a new life's glide point is where it stands, not the last life's.
+  engine::Vec3 p = transform().position();
+  pointTarget_Flash = {p.x, p.y};
   InvokeRepeating("Flash", 0.1f, 10);
 }
 

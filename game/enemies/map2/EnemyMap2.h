@@ -35,8 +35,9 @@
 // How a type derives from it: set its "Index" values (`indexReset`, `indexIdle` the resting value,
 // `indexRun`, `indexWalk`, `indexHit`, `indexHitTong`), its `attackStates` and its flags in its
 // constructor; give SetData its table (LoadStatsFrom), AttackBoxes, Body, SetAnimAttack, SetAnimDie
-// and its sounds; override what its Part changes (SetAnimRun for a wind-up, Paused or OnUpdate for
-// an entry or a glide, HitAttack for a different reaction).
+// and its sounds; override what the type does differently (SetAnimRun for a wind-up, Paused or
+// OnUpdate for an entry or a glide, HitAttack for a different reaction). Its template starts from
+// content/templates/Map2Parts.h; its tests from tests/game/enemies/map2/Map2Fixture.h.
 #include <string>
 #include <vector>
 

@@ -131,4 +131,17 @@ TEST_F(PvpDuelTest, TheHerosFallLosesOnceAndTheOpponentIdles) {
   EXPECT_EQ(game::GameController::Instance->igHealth_PvP->fillAmount(), fill);
 }
 
+TEST_F(PvpDuelTest, TryAgainIsARematchThatSpendsNoStaminaAndMovesNoLevel) {
+  auto& prefs = engine::Prefs::Global();
+  prefs.SetInt("Stamina", 50);
+  prefs.SetInt("Unlock1", 5);
+  canvas().WinPvP();
+  canvas().NextLevel();
+  world.Tick(battletest::kFrame);
+  EXPECT_EQ(prefs.GetInt("Stamina"), 50);
+  EXPECT_EQ(prefs.GetInt("LevelChoose"), 1);
+  EXPECT_EQ(world.activeScene(), "GamePlay");
+  EXPECT_EQ(game::ManagerMenu::typeMode, 2);
+}
+
 }  // namespace

@@ -26,7 +26,35 @@ GameData Sample() {
   data.dMission_List[13].Loai1 = {{3, "Chia sẻ trò chơi", 0, 0, 0, 0, 5, 0, 0, 0}};
   data.dTutorial_Dialogue[5].Anh = {"a", "b", "c"};
   data.dControlData.ignoreTutorial = true;
+  data.dChest.Level.assign(16, {10, 0});
+  data.dChest.Level[3].pecent = 60;
+  data.dChest.Level[15].pecent = 40;
   return data;
+}
+
+TEST(DataFiles, TheMegaChestMustCoverEveryDrawOfOneToAHundred) {
+  struct Case {
+    int rows, shift;
+    const char* error;  // nullptr: loads
+  };
+  for (Case c : {Case{16, 0, nullptr}, Case{16, -1, "add up to 99, not 100"}, Case{16, 1, "add up to 101"},
+                 Case{15, 0, "16 prize rows, not 15"}}) {
+    TempFolder folder;
+    GameData data = Sample();
+    data.dChest.Level.resize(c.rows);
+    data.dChest.Level[3].pecent += c.shift;
+    WriteGameData(data, folder.path());
+    if (!c.error) {
+      EXPECT_NO_THROW(LoadGameData(folder.path()));
+      continue;
+    }
+    try {
+      LoadGameData(folder.path());
+      ADD_FAILURE() << "loaded a chest of " << c.rows << " rows shifted by " << c.shift;
+    } catch (const DataError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(DataFiles, WriteThenLoadGivesTheSameAssetsAndTheSameText) {

@@ -245,4 +245,16 @@ TEST_F(PvpLobbyTest, TheOwnRowIsTheAccountsNotANamesakesAndWinRatesStay) {
   EXPECT_EQ(board().lstWinrate[1]->text(), other);
 }
 
+TEST_F(PvpLobbyTest, ABoostVideoPaysTheBoostAndLocksItsButton) {
+  LoadMenu();
+  OpenLobby();
+  game::AdmobScript& ads = *game::AdmobScript::Instance;
+  ads.rewardFlags[10] = true;  // kind 11: the health boost
+  ads.RewardResuld4();
+  EXPECT_EQ(ManagerMenu::itemHp, 1);
+  EXPECT_FALSE(lobby().btnHp->interactable());
+  EXPECT_TRUE(lobby().btndef->interactable());
+  ManagerMenu::itemHp = 0;
+}
+
 }  // namespace

@@ -210,9 +210,11 @@ TEST_F(AdmobScriptTest, AskingAndPayingSendTheirAnalytics) {
       {4, {"click_ads=click_ads_shop", "click_ads_complete=click_ads_shop"}},
       {5, {"click_ads=click_ads_shop", "click_ads_complete=click_ads_shop"}},
       {6, {"click_ads=click_ads_spin_main", "click_ads_complete=click_ads_spin_main"}},
-      {7, {"click_ads=click_ads_speacial_box_main"}},  // asked; the chest pays it once it is built
+      {7, {"click_ads=click_ads_speacial_box_main", "click_ads_complete=click_ads_speacial_box_main"}},
+      {8, {"click_ads=click_ads_speacial_box_main", "click_ads_complete=click_ads_speacial_box_main"}},
+      {9, {}},
       {10, {}},
-      {13, {"click_ads=click_ads_dailygift"}},
+      {13, {"click_ads=click_ads_dailygift", "click_ads_complete=click_ads_dailygift"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);

@@ -105,6 +105,18 @@ TEST_F(ReviveOfferTest, AHeroThatFallsGetsTheOfferOnceAndItsEndIsTheLossPanel) {
   EXPECT_TRUE(canvas().obj_Control_UI->activeSelf()) << "the offer's end gives the controls back";
 }
 
+TEST_F(ReviveOfferTest, ALastKillAfterTheHeroFellIsNoWinAndTheLossRunsOn) {
+  Start(1, 1);
+  Run(1);
+  hero().heathPlayer->SetHeath(1e6f, nullptr, false, false);
+  canvas().WinPanel();  // the last enemy falls a moment later
+  EXPECT_FALSE(canvas().isWin);
+  ASSERT_TRUE(RunUntil([&] { return OfferOpen(); }, 15));
+  panel().Btn_Exit();
+  EXPECT_TRUE(canvas().isLose);
+  EXPECT_TRUE(canvas().objLosePanel->activeSelf());
+}
+
 TEST_F(ReviveOfferTest, DecliningEndsTheFightAtOnce) {
   Start(1, 1);
   Open();

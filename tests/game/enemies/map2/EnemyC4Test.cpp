@@ -140,8 +140,7 @@ TEST_F(EnemyC4Test, AfterItsFirstApproachAFarHeroIsShotFromWhereItStands) {
   ASSERT_TRUE(mover.isFirst_Enter);
   // The hero walks away: more than 6 units off, the next approach ends at once, without a flight.
   c4->transform().SetPosition({9, Y(*c4), 0});
-  c4->isState = true;
-  c4->indexState = 2;
+  c4->indexState = 2;  // the next approach starts on the next frame
   c4->isState = false;
   Frames(1);
   EXPECT_FALSE(mover.isMove);
@@ -227,6 +226,17 @@ TEST_F(EnemyC4Test, TheTwinEndsItsAttackAtEveryClipEnd) {
   EXPECT_EQ(c4->indexState, 1);
   Kill(*c4);
   EXPECT_EQ(Sounds().back(), "C7_die");
+  FramesUntil([&] { return !c4->gameObject().activeSelf(); }, 300);
+  ASSERT_FALSE(c4->gameObject().activeSelf());
+  // Its second life is reset as it is shown: it flies at once and shoots a whole volley again.
+  EXPECT_EQ(Spawn("EnemyC7", -10, 1), c4);
+  EXPECT_FALSE(c4->isDie);
+  EXPECT_EQ(c4->indexState, 1);
+  EXPECT_TRUE(c4->moveC4->isMove);
+  FramesUntil([&] { return State(*c4) == "shoot"; }, 600);
+  fired = BulletsFired();
+  FramesUntil([&] { return c4->indexState != 3; }, 600);
+  EXPECT_EQ(BulletsFired() - fired, 3);
 }
 
 TEST_F(EnemyC4Test, NothingMovesWhileTheGameIsFrozen) {
