@@ -264,13 +264,16 @@ def hand_boss_tables():
         ["hp", "dmg", "dmg_DapDat", "speedMove", "timeDelayAttack", "timeDelayHit"],
         90, {"dmg": 12, "dmg_DapDat": 10},
         {"speedMove": 2.6, "timeDelayAttack": lambda r: attack_delay(1.4, r), "timeDelayHit": 0.8})}
+    # The map-3 mini-boss's and boss's swings strike three times each: a swing is sized as one blow.
+    # The mini-boss's skills come every 5 s from out of reach (its rockets four at a time): the
+    # mildest of the boss blows, and the rockets as repeating fire.
     tables["DE9"] = {"Level": boss_rows(
         ["hp", "dmg", "dmg_dash", "dmg_jump", "dmg_shoot", "speedMove", "timeDelayAttack", "timeDelayHit"],
-        55, {"dmg": 14, "dmg_dash": 12, "dmg_jump": 11, "dmg_shoot": 18},
+        55, {"dmg": 3 * 14, "dmg_dash": 14, "dmg_jump": 14, "dmg_shoot": 24},
         {"speedMove": 2.8, "timeDelayAttack": lambda r: attack_delay(1.5, r), "timeDelayHit": 0.6})}
     tables["DE10"] = {"Level": boss_rows(
         ["hp", "dmg", "dmg_Toxic", "dmg_shoot", "speedMove", "timeDelayAttack", "timeDelayHit"],
-        100, {"dmg": 12, "dmg_Toxic": 16, "dmg_shoot": 16},
+        100, {"dmg": 3 * 12, "dmg_Toxic": 16, "dmg_shoot": 16},
         {"speedMove": 2.6, "timeDelayAttack": lambda r: attack_delay(1.4, r), "timeDelayHit": 0.8})}
     # The boss's minions take row "Mode" + 1 whatever the level: rows 2, 3, 4 are sized for the
     # map-3 boss fights (level 45) of Easy, Normal and Hard; rows 0 and 1 sit just below.
