@@ -1,5 +1,4 @@
-// The pooled template of every enemy type the spawners send, from one list: the built types register
-// their own template, the others the stand-in's (see game/battle/standins/StandInEnemies.h).
+// The pooled template of every enemy type the spawners send, from one list.
 #include "content/templates/Enemies.h"
 
 #include <string>
@@ -52,63 +51,8 @@
 
 namespace content {
 
-using engine::GameObject;
-using engine::Vec2;
-using engine::Vec3;
 using engine::World;
 
-namespace {
-
-/// The map group (1, 2, 3) and type of a pool tag: "EnemyA7" is (1, 7), "EnemyC2" (2, 2), "EnemyE10"
-/// (3, 10).
-std::pair<int, int> MapAndType(const std::string& tag) {
-  static const std::string prefix = "Enemy";
-  if (tag.size() < prefix.size() + 2 || tag.compare(0, prefix.size(), prefix) != 0) return {0, 0};
-  char group = tag[prefix.size()];
-  int map = group == 'A' ? 1 : group == 'C' ? 2 : group == 'E' ? 3 : 0;
-  return {map, std::stoi(tag.substr(prefix.size() + 1))};
-}
-
-/// The stand-in's template: the dispatcher, the stand-in script, the shared damage intake and death,
-/// a body, a hurt box on the "Enemy" layer and the small health bar.
-template <class T>
-void RegisterStandInEnemy(World& w, const std::string& tag) {
-  w.RegisterTemplate(PoolTemplate(tag), [tag](GameObject& root) {
-    root.name = tag;
-    root.tag = tag;
-    root.layer = 0;
-    auto* state = root.AddComponent<game::ManagerStateEnemy>();
-    std::tie(state->indexMap, state->typeEnemy) = MapAndType(tag);
-    auto* enemy = root.AddComponent<T>();
-    state->enemy = enemy;
-    auto* heath = root.AddComponent<game::HeathEnemy>();
-    heath->managerStateEnemy = state;
-    heath->parrentEnemy = &root;
-    auto* die = root.AddComponent<game::DieEnemy>();
-    enemy->heathEnemy = heath;
-    enemy->dieEnemy = die;
-
-    GameObject* body = Child(root, "Body", {0, 1, 0});
-    auto* look = body->AddComponent<engine::Renderer>();
-    look->sprite = tag;
-    look->size = {1, 2};
-    look->color = {0.85f, 0.25f, 0.2f, 1};
-    heath->hurtFlashEffect = body->AddComponent<game::HurtFlashEffect>();
-    die->objBody = body;
-
-    GameObject* hurt = Child(root, "BoxReciveAttack", {0, 0, 0});
-    hurt->layer = engine::Physics::NameToLayer("Enemy");
-    hurt->AddComponent<engine::BoxCollider2D>(Vec2{0.9f, 1.9f}, Vec2{0, 0.95f}, true);
-    hurt->AddComponent<game::ReciveAttack>()->heathEnemy = heath;
-
-    AddEnemyHealthBar(root, *heath);
-
-    heath->pointEffect = Child(root, "pointEffect", {0, 1.2f, 0});
-    heath->pointCoin = Child(root, "pointCoin", {0, 2, 0});
-  });
-}
-
-}  // namespace
 
 void RegisterEnemyTemplates(World& w) {
   // Map 1.

@@ -1,6 +1,6 @@
 #pragma once
 // The enemy classes of every pool tag, as the battle's spawners, the revive offer and the shared enemy
-// components call them: the built ones from game/enemies/, the others from their stand-ins.
+// components call them.
 #include "game/enemies/map1/EnemyA1.h"
 #include "game/enemies/map1/EnemyA2.h"
 #include "game/enemies/map1/EnemyA3.h"
@@ -33,4 +33,3 @@
 #include "game/enemies/map3/Enemy_e8.h"
 #include "game/enemies/map3/Enemy_e9.h"
 
-#include "game/battle/standins/StandInEnemies.h"
