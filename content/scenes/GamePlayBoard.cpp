@@ -1,9 +1,6 @@
 // The battle scene's survival board: the backend component, the live rank widget of the survival
 // HUD (four rows that reorder as the player climbs) and the rank panel of the survival result with
 // its row template.
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "content/Content.h"
@@ -26,21 +23,6 @@ namespace {
 
 constexpr const char* kRowTemplate = "UI/LeaderboardRow";
 
-/// The text resource "name_player" of the shipped content, read once.
-const std::string& NamePlayerText() {
-  static const std::string text = [] {
-    std::ifstream in(std::filesystem::path(ContentDir()) / "text" / "name_player.json");
-    if (!in) {
-      engine::Log::Warning("content: text/name_player.json is missing; the rivals keep their scene names");
-      return std::string();
-    }
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }();
-  return text;
-}
-
 /// A widget row: the avatar frame with its picture, the name and the kills.
 GameObject* WidgetRow(World& w, GameObject* parent, const std::string& name, const std::string& who,
                       engine::Color frame, engine::Text** nameText, engine::Text** killText) {
@@ -58,7 +40,12 @@ GameObject* WidgetRow(World& w, GameObject* parent, const std::string& name, con
 void BuildSurvivalBoard(World& w, game::ManagerCanvas& canvas, GameObject* hud) {
   GameObject* boardObj = w.CreateObject("LoginMobilePlayfab");
   auto* board = boardObj->AddComponent<game::LoginMobilePlayfab>();
-  board->name_player = NamePlayerText();
+  // The guest names, the text resource the PvP lobby reads too.
+  if (const std::string* names = w.FindText("name_player")) {
+    board->name_player = *names;
+  } else {
+    engine::Log::Warning("content: the text resource \"name_player\" is missing; the rivals keep their scene names");
+  }
   board->rowTemplate = kRowTemplate;
 
   // The live widget, survival only: the player's row and three rivals, laid out top down.
