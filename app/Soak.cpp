@@ -72,6 +72,8 @@ std::string SoakLaunchScript(const SoakLevel& l, const content::ExpectedHero& he
                           l.difficulty == 2 ? l.level : 1};
   for (int i = 0; i < 3; ++i) s << "set int Unlock" << i + 1 << " " << unlocks[i] << "\n";
   s << "set int Mode " << l.difficulty + 1 << "\n";
+  // A player who reached any other level has played the first fight and its tutorial.
+  if (l.difficulty != 0 || l.level != 1) s << "set int Tutorial2 1\n";
   s << "save\n";
   // The menu tells of the modes the hero's level has opened; the notices are closed as a person
   // closes them (the later one lies on top).
