@@ -161,4 +161,9 @@ bool EnemyMap3::StatsFor(const std::vector<EnemyInfo>& rows, int indexLevel, Sta
   return false;  // PvP: no enemy takes part; the values stay
 }
 
+void EnemyMap3::HitReaction() {
+  StartSequence(HitEne());
+  CheckHit();
+}
+
 }  // namespace game

@@ -92,6 +92,8 @@ class EnemyMap3 : public EnemyScript {
   /// The hit reaction: the whole hit clip on track 0 while `FullHitClip()` plays (then idle if
   /// alive), else the flinch over idle.
   engine::Sequence HitEne();
+  /// What a blow of the hero's does to a walker: the hit reaction and the push away.
+  void HitReaction();
 
   // The skeleton.
   /// The name of the clip on track 0, or "" when the track is empty.

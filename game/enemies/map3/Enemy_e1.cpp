@@ -152,8 +152,7 @@ void Enemy_e1::RecallEnemy15() {
 
 void Enemy_e1::OnTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().CompareTag("BoxPlayerAttack")) return;
-  StartSequence(HitEne());
-  CheckHit();
+  HitReaction();
 }
 
 void Enemy_e1::Die() {

@@ -210,8 +210,7 @@ void Enemy_e3::MoveBall() {
 
 void Enemy_e3::OnTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().CompareTag("BoxPlayerAttack") || Balling()) return;
-  StartSequence(HitEne());
-  CheckHit();
+  HitReaction();
 }
 
 void Enemy_e3::Die() {

@@ -188,8 +188,7 @@ engine::Sequence Enemy_e4::DellayAttackNormal() {
 
 void Enemy_e4::OnTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().CompareTag("BoxPlayerAttack") || IsClip(run_at)) return;
-  StartSequence(HitEne());
-  CheckHit();
+  HitReaction();
 }
 
 void Enemy_e4::Die() {

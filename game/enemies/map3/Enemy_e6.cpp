@@ -177,8 +177,7 @@ void Enemy_e6::InssRocket() {
 
 void Enemy_e6::OnTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().CompareTag("BoxPlayerAttack")) return;
-  StartSequence(HitEne());
-  CheckHit();
+  HitReaction();
 }
 
 void Enemy_e6::Die() {

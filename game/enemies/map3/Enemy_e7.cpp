@@ -135,8 +135,7 @@ engine::Sequence Enemy_e7::DellayAttack() {
 
 void Enemy_e7::OnTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().CompareTag("BoxPlayerAttack")) return;
-  StartSequence(HitEne());
-  CheckHit();
+  HitReaction();
 }
 
 void Enemy_e7::Die() {

@@ -124,8 +124,7 @@ engine::Sequence Enemy_e8::DellayAttack() {
 
 void Enemy_e8::OnTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().CompareTag("BoxPlayerAttack")) return;
-  StartSequence(HitEne());
-  CheckHit();
+  HitReaction();
 }
 
 void Enemy_e8::Die() {
