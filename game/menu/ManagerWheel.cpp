@@ -9,6 +9,7 @@
 #include "game/menu/Facades.h"
 #include "game/menu/ManagerMenu.h"
 #include "game/menu/ManagerUpgrade.h"
+#include "game/menu/Prizes.h"
 #include "game/menu/SavedKeys.h"
 #include "game/menu/TimeCountDown.h"
 #include "game/services/AdmobScript.h"
@@ -21,12 +22,6 @@ void Show(const engine::Ref<engine::GameObject>& obj, bool on) {
   if (obj) obj->SetActive(on);
 }
 bool Showing(const engine::Ref<engine::GameObject>& obj) { return obj && obj->activeSelf(); }
-
-void AddInt(const char* key, int add) {
-  engine::Prefs& prefs = PlayerPrefs();
-  prefs.SetInt(key, prefs.GetInt(key) + add);
-  prefs.Save();
-}
 
 const std::string kNone;
 
@@ -138,7 +133,7 @@ void ManagerWheel::Btn_Wheel(int type) {
     return;
   }
   Show(obj_LockWheel, true);
-  AddInt("M_SL7", 1);
+  AddStored("M_SL7", 1);
   engine::Random& random = engine::Random::Current();
   const int box = BoxOfDraw(random.RangeInclusive(1, 1000));
   const int steps = StepsFor(random.RangeInclusive(40, 59), box);
@@ -162,7 +157,7 @@ void ManagerWheel::Grant_Box(int index) {
       if (menu) menu->Set_Coin(1, 1000);
       break;
     case 3:
-      AddInt("Luc_TamGiac", 10);
+      AddStored("Luc_TamGiac", 10);
       break;
     case 5:
       if (menu) menu->Set_Exp_Save(500);
@@ -175,7 +170,7 @@ void ManagerWheel::Grant_Box(int index) {
       if (menu) menu->Set_Dola(1, 1);
       break;
     case 9:
-      AddInt("Spin", 1);
+      AddStored("Spin", 1);
       break;
     case 10:
       if (menu) menu->Set_Dola(1, 3);
@@ -187,7 +182,7 @@ void ManagerWheel::Grant_Box(int index) {
       if (menu) menu->Set_Coin(1, 500);
       break;
     case 13:
-      AddInt("Lam_TamGiac", 10);
+      AddStored("Lam_TamGiac", 10);
       break;
     default:
       return;
@@ -288,11 +283,11 @@ void ManagerWheel::Video_Wheel_Sucess() {
   if (isWheeling || !gameObject().activeInHierarchy()) {
     // The wheel cannot show a spin now (another spin runs, or the popup was closed during the
     // video): the watched spin is kept as a stored free spin instead of being lost.
-    AddInt("Spin", 1);
+    AddStored("Spin", 1);
   } else {
     Btn_Wheel(1);
   }
-  AddInt("AmountVideoWheel", -1);
+  AddStored("AmountVideoWheel", -1);
   if (PlayerPrefs().GetInt("AmountVideoWheel") < 1) {
     Show(obj_Blur_Video_Lock_Wheel, true);
   } else {

@@ -7,6 +7,9 @@
 
 namespace game {
 
+/// Adds `add` to the stored integer `key` and saves the store at once.
+void AddStored(const char* key, int add);
+
 /// Adds `amount` to the daily-mission counter of `kind` ("M_SL" + kind) and saves the store at once.
 /// Every code that does a counted thing calls it (or writes the key the same way).
 void MissionCount(int kind, int amount = 1);
