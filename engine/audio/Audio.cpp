@@ -9,6 +9,17 @@ namespace engine {
 
 // ---------------- null backend ----------------
 
+NullAudioBackend::NullAudioBackend() {
+  // Entries for as many voices as play at once, made now with room for their texts, so that a
+  // steady run allocates nothing even when more voices overlap than ever before.
+  constexpr size_t kTextRoom = 48;
+  spare_.reserve(2 * kVoiceRoom);
+  std::map<uint64_t, Live> made;
+  for (uint64_t i = 0; i < kVoiceRoom; ++i) made[i].start.clip.reserve(kTextRoom);
+  for (auto& [id, l] : made) l.start.source.reserve(kTextRoom);
+  while (!made.empty()) spare_.push_back(made.extract(made.begin()));
+}
+
 void NullAudioBackend::Start(const VoiceStart& v) {
   if (record) {
     // A long run keeps only the newest starts: the oldest half goes when the list is full.
@@ -49,7 +60,9 @@ float NullAudioBackend::LiveVolume(std::string_view source, std::string_view cli
 
 // ---------------- system ----------------
 
-Audio::Audio(World& world) : world_(world), backend_(std::make_unique<NullAudioBackend>()) {}
+Audio::Audio(World& world) : world_(world), backend_(std::make_unique<NullAudioBackend>()) {
+  voices_.reserve(kVoiceRoom);
+}
 
 Audio::~Audio() {
   for (const Voice& v : voices_) backend_->Stop(v.id);

@@ -44,6 +44,9 @@ class AudioBackend {
   virtual void Stop(uint64_t voice) = 0;
 };
 
+/// Voices a world plays at once that the audio keeps room for from the start.
+inline constexpr size_t kVoiceRoom = 64;
+
 /// Plays nothing; records every start and keeps the live voices with their volumes.
 class NullAudioBackend : public AudioBackend {
  public:
@@ -51,6 +54,7 @@ class NullAudioBackend : public AudioBackend {
     VoiceStart start;
     float volume;
   };
+  NullAudioBackend();
   void Start(const VoiceStart& v) override;
   void SetVolume(uint64_t voice, float volume) override;
   void Stop(uint64_t voice) override;

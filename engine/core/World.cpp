@@ -12,7 +12,13 @@ World* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
-World::World(uint64_t seed) : random_(seed), previous_(g_current) { g_current = this; }
+World::World(uint64_t seed) : random_(seed), previous_(g_current) {
+  g_current = this;
+  // Room for the sequences a busy scene runs at once, so that starting and ending them never grows
+  // the lists.
+  sequences_.reserve(kSequenceRoom);
+  spareRunning_.reserve(kSequenceRoom);
+}
 
 World::~World() {
   // Tear everything down with handlers, as quitting does, then drop the systems.

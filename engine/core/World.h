@@ -293,6 +293,7 @@ class World {
   std::vector<Invoke> invokes_;
   std::vector<std::pair<double, uint64_t>> dueScratch_;
   uint64_t invokeOrder_ = 0;
+  static constexpr size_t kSequenceRoom = 128;
   std::vector<std::unique_ptr<Running>> sequences_;
   std::vector<std::unique_ptr<Running>> spareRunning_;
   uint64_t nextSequenceId_ = 1;

@@ -212,6 +212,17 @@ Physics::Physics(World& world)
       filter_(std::make_unique<Filter>(*this)) {
   b2_->SetContactListener(listener_.get());
   b2_->SetContactFilter(filter_.get());
+  // Room for a crowded fight's pairs and events from the start, so that a steady frame never grows
+  // these lists when its overlaps reach a new high.
+  boxes_.reserve(kPairRoom);
+  found_.reserve(kPairRoom);
+  pairs_.reserve(kPairRoom);
+  events_.reserve(kEventRoom);
+  collisions_.reserve(kEventRoom);
+  contacts_.reserve(kEventRoom);
+  exitLists_.reserve(8);
+  exitLists_.push_back(std::make_unique<std::vector<Event>>());
+  exitLists_.back()->reserve(kExitRoom);
 }
 
 Physics::~Physics() {
@@ -358,7 +369,10 @@ void Physics::Leave(Collider& c) {
   live_.erase(std::remove(live_.begin(), live_.end(), &c), live_.end());
   // Its pairs end now; both sides hear of it inside this call.
   // A side that has not heard the pair's enter yet (its delivery is under way) hears no exit.
-  if (exitDepth_ == exitLists_.size()) exitLists_.push_back(std::make_unique<std::vector<Event>>());
+  if (exitDepth_ == exitLists_.size()) {
+    exitLists_.push_back(std::make_unique<std::vector<Event>>());
+    exitLists_.back()->reserve(kExitRoom);
+  }
   std::vector<Event>& exits = *exitLists_[exitDepth_];
   exits.clear();
   for (const Pair& p : pairs_)

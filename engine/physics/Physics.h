@@ -190,6 +190,10 @@ class Physics : public System {
   std::unique_ptr<Filter> filter_;
   std::vector<Rigidbody2D*> bodies_;  // creation order
   std::vector<Collider*> live_;       // activation order
+  // Room reserved at start-up: trigger pairs, events of a step, exits of one collider leaving.
+  static constexpr size_t kPairRoom = 256;
+  static constexpr size_t kEventRoom = 512;
+  static constexpr size_t kExitRoom = 64;
   std::vector<Pair> pairs_;           // sorted
   struct SweepBox {
     float minX, minY, maxX, maxY;

@@ -131,6 +131,8 @@ void Player::ApplyBattleItems() {
 }
 
 void Player::OnStart() {
+  // Room for every enemy one swing can hit, so that a swing's list never grows mid-fight.
+  EnemyAttack.reserve(32);
   auto& prefs = Store();
   // 1. The accessory values again (they do not change).
   CheckInventory();
