@@ -3,6 +3,7 @@
 // orange one by gems, by ten or free after its wait; every prize credited with its payment and shown
 // by the event at the end of the chest's animation.
 #include "EconomyFixture.h"
+#include "game/menu/LoadRankPvP.h"
 #include "game/menu/ManagerCase.h"
 #include "game/menu/SavedKeys.h"
 
@@ -17,6 +18,13 @@ class ChestTest : public econtest::EconomyTest {
   void OpenBox() {
     if (!Shown(menu().obj_Card_Panel)) Press("btn_Card");
     Frames(1);  // the screen binds its buttons when it first starts
+    BoardShown();
+  }
+  /// Runs until the menu's PvP board has had its backend answer: the board draws the other
+  /// players' win rates once per run when it first shows, and an answer arriving later (a fresh
+  /// data folder takes more round trips) would take the draws a test scripts for a chest.
+  void BoardShown() {
+    ASSERT_TRUE(RunUntil([] { return game::LoadRankPvP::begin == 1; }, 3)) << "the PvP board's answer";
   }
   /// The clock moves on `s` seconds and the screen sees it.
   void Wait(double s) {
