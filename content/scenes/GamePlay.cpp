@@ -788,6 +788,7 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   hint->GetComponent<engine::UIImage>()->raycastTarget = false;
   Label(w, hint, "Arrows", {0, 0}, {200, 24}, "<   >", 20)->raycastTarget = false;
   canvas->tutorial_GamePlay->step1_Direct = hint;
+  hint->SetActive(false);  // shown by the tutorial's first step only
 
   BuildStones(w, *canvas);
 

@@ -38,11 +38,13 @@ engine::Sequence Tutorial_GamePlay::Step1() {
   co_await engine::WaitUntil{[] { return ArrowShown(); }};
   Raise(step1_JoyStick);
   Raise(step1_Direct);
+  SetShown(step1_Direct, true);
   SetShown(step1_Point, true);
 }
 
 void Tutorial_GamePlay::End_Show_Step1() {
   SetShown(step1_Point, false);
+  SetShown(step1_Direct, false);
   Lower(step1_Direct);
   Lower(step1_JoyStick);
   SetShown(obj_Tutorial, false);
