@@ -83,6 +83,8 @@ TEST_F(PvpTest, EachFamilysComboRunsToItsLengthAndWraps) {
     SCOPED_TRACE(family);
     if (p) world.Destroy(&p->gameObject());
     if (hero) world.Destroy(&hero->gameObject());
+    p = nullptr;  // both are freed at the end of the next frame
+    hero = nullptr;
     Frame();
     Duel(1.2f, family);
     EXPECT_EQ(p->maxCbAttack, lengths[family]);
@@ -139,6 +141,8 @@ TEST_F(PvpTest, ThePlanLoopsTable) {
     SCOPED_TRACE(c.what);
     if (p) world.Destroy(&p->gameObject());
     if (hero) world.Destroy(&hero->gameObject());
+    p = nullptr;  // both are freed at the end of the next frame
+    hero = nullptr;
     Frame();
     Duel(c.distance);
     Release();
@@ -189,6 +193,8 @@ TEST_F(PvpTest, TheReactionsTable) {
     SCOPED_TRACE(c.what);
     if (p) world.Destroy(&p->gameObject());
     if (hero) world.Destroy(&hero->gameObject());
+    p = nullptr;  // both are freed at the end of the next frame
+    hero = nullptr;
     Frame();
     Duel(c.distance);
     Release();
@@ -375,6 +381,8 @@ TEST_F(PvpTest, ThreeMinutesOfEachFamilyNeverStickInAPlanAction) {
     SCOPED_TRACE(family);
     if (p) world.Destroy(&p->gameObject());
     if (hero) world.Destroy(&hero->gameObject());
+    p = nullptr;  // both are freed at the end of the next frame
+    hero = nullptr;
     Frame();
     Duel(3, family);
     engine::Random::Current().ClearScript();
