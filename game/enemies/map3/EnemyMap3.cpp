@@ -166,4 +166,8 @@ void EnemyMap3::HitReaction() {
   CheckHit();
 }
 
+void EnemyMap3::OnDisable() {
+  if (meshEne) meshEne->SetEnabled(false);
+}
+
 }  // namespace game

@@ -89,6 +89,8 @@ class EnemyMap3 : public EnemyScript {
   void CheckHit();
   /// The skeleton's renderer shows 0.2 s after enabling.
   engine::Sequence DellayTrueMesh();
+  /// Leaving the field hides the skeleton's renderer until the next life shows it again.
+  void OnDisable() override;
   /// The hit reaction: the whole hit clip on track 0 while `FullHitClip()` plays (then idle if
   /// alive), else the flinch over idle.
   engine::Sequence HitEne();

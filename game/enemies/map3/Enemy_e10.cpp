@@ -59,10 +59,6 @@ void Enemy_e10::OnEnable() {
   StartSequence(DellayAttack());
 }
 
-void Enemy_e10::OnDisable() {
-  if (meshEne) meshEne->SetEnabled(false);
-}
-
 void Enemy_e10::EnemyAppear() {
   Play(idle, true);
   if (boxEnemy) boxEnemy->SetEnabled(true);

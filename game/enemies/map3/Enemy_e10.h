@@ -53,7 +53,6 @@ class Enemy_e10 : public EnemyMap3 {
   static float EdgePoint(bool right);
 
   void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
 

@@ -45,10 +45,6 @@ void Enemy_e3::OnMeshShown() {
   if (obj_Box_LockPlayer) obj_Box_LockPlayer->SetActive(true);
 }
 
-void Enemy_e3::OnDisable() {
-  if (meshEne) meshEne->SetEnabled(false);
-}
-
 void Enemy_e3::OnUpdate() {
   if (!checkDie) {
     RaycastEnemy();

@@ -35,7 +35,6 @@ class Enemy_e3 : public EnemyMap3 {
   void MoveBall();
 
   void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
 

@@ -35,10 +35,6 @@ void Enemy_e4::OnEnable() {
   StartSequence(DellayAttackNormal());
 }
 
-void Enemy_e4::OnDisable() {
-  if (meshEne) meshEne->SetEnabled(false);
-}
-
 void Enemy_e4::AppearUp() {
   Play(appear, false);
   StartSequence(BackIdle(Length(Clip())));

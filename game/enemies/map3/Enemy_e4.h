@@ -38,7 +38,6 @@ class Enemy_e4 : public EnemyMap3 {
   void Die() override;
 
   void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
 

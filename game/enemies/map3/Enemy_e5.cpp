@@ -32,10 +32,6 @@ void Enemy_e5::OnEnable() {
   StartSequence(DellayTrueMesh());
 }
 
-void Enemy_e5::OnDisable() {
-  if (meshEne) meshEne->SetEnabled(false);
-}
-
 void Enemy_e5::AppearUp() {
   Play(appear, false);
   StartSequence(BackIdle(Length(Clip())));

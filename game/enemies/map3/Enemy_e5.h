@@ -38,7 +38,6 @@ class Enemy_e5 : public EnemyMap3 {
   void Die() override;
 
   void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
 
   engine::Sequence DellayAttackNormal();

@@ -35,10 +35,6 @@ void Enemy_e6::OnEnable() {
   StartSequence(DellayAttack());
 }
 
-void Enemy_e6::OnDisable() {
-  if (meshEne) meshEne->SetEnabled(false);
-}
-
 void Enemy_e6::AppearUp() {
   if (boxEnemy) boxEnemy->SetEnabled(false);
   if (obj_Box_LockPlayer) obj_Box_LockPlayer->SetActive(false);

@@ -50,7 +50,6 @@ class Enemy_e6 : public EnemyMap3 {
   void Die() override;
 
   void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
 

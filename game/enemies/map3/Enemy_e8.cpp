@@ -31,10 +31,6 @@ void Enemy_e8::OnEnable() {
   StartSequence(DellayAttack());
 }
 
-void Enemy_e8::OnDisable() {
-  if (meshEne) meshEne->SetEnabled(false);
-}
-
 void Enemy_e8::EnemyAppear() {
   Play(idle, true);
   if (boxEnemy) boxEnemy->SetEnabled(true);

@@ -33,7 +33,6 @@ class Enemy_e8 : public EnemyMap3 {
   void Die() override;
 
   void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
 

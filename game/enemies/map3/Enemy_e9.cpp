@@ -59,10 +59,6 @@ void Enemy_e9::OnEnable() {
   speedMove = 3;
 }
 
-void Enemy_e9::OnDisable() {
-  if (meshEne) meshEne->SetEnabled(false);
-}
-
 void Enemy_e9::EnemyAppear() {
   Play(idle, true);
   if (boxEnemy) boxEnemy->SetEnabled(true);

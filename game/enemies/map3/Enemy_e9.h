@@ -56,7 +56,6 @@ class Enemy_e9 : public EnemyMap3 {
   float EdgePoint(float k) const;
 
   void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
