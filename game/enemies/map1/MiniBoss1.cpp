@@ -250,7 +250,10 @@ void MiniBoss1::CompleteState() {
       if (indexState >= 3) toMelee();
       break;
     case 2:
-      if (indexState >= 3) indexState = 0;
+      // The step has two states, the approach and the attack. A stagger that lands before the
+      // attack started skips it: the mini-boss walks up again and attacks, instead of waiting in a
+      // state that starts nothing.
+      if (indexState >= 2) indexState = 0;
       if (countAttack2 >= indexRandomAttack2) {
         if (isStep4) {
           indexStep = 4;

@@ -1,4 +1,5 @@
-// MiniBoss1 on its real template and controller: the entrance and the melee step; the chain hook
+// MiniBoss1 on its real template and controller: the entrance and the melee step (also when a blow
+// skips its attack); the chain hook
 // thrown at a distant hero inside the arena that catches, drags and lets go with the chain's damage,
 // and a mini-boss killed while holding the hero that lets it go; the charge offered after 15 s and
 // stopped by the hero; the two rage stages and the saws' heal; the dialogue of the first campaign
@@ -131,6 +132,26 @@ TEST_F(MiniBoss1Test, AMiniBossKilledWhileHoldingTheHeroLetsItGo) {
   EXPECT_TRUE(hero->activeInHierarchy()) << "the hero does not go to the pool with the mini-boss";
   FramesUntil([&] { return !player->isMoc; }, 200);
   EXPECT_FALSE(player->isMoc) << "it gets up";
+}
+
+TEST_F(MiniBoss1Test, AStaggerBeforeTheMeleeAttackStartedLeavesTheStepGoingOn) {
+  SpawnBoss(13);
+  UntilStep(3, 1);
+  // The hero steps back (too near for the hook): the next melee step walks up to it.
+  hero->transform().SetPosition({X() - 4, 0.05f, 0});
+  ASSERT_GT(UntilStep(2, 0), 0);
+  ASSERT_EQ(State(), "Walk");
+  // The approach completes, and in the same frame, before the attack has started, a blow staggers.
+  boss->CompleteState();
+  ASSERT_EQ(boss->indexState, 1);
+  ASSERT_FALSE(boss->isState);
+  boss->HitAttack(1);
+  ASSERT_TRUE(boss->isHit);
+  // The skipped attack is made after all, and the machine goes on to its next step.
+  FramesUntil([&] { return boss->countAttack2 == 1; }, 600);
+  EXPECT_EQ(boss->countAttack2, 1) << "step " << boss->indexStep << " state " << boss->indexState;
+  UntilStep(3, 1, 600);
+  EXPECT_EQ(boss->indexStep, 3);
 }
 
 TEST_F(MiniBoss1Test, TheChargeComesAfterFifteenSecondsAndTheHeroStopsIt) {
