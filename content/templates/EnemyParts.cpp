@@ -96,11 +96,13 @@ EnemyParts BuildEnemyParts(GameObject& root, game::EnemyStateMachine& enemy, con
   enemy.point1Spone2 = Child(*parts.bodyRotate, "point1Spone2", {0, 1.2f, 0});
   enemy.point2Spone2 = Child(*parts.bodyRotate, "point2Spone2", {-0.15f, 1.18f, 0});
 
-  // The solid body the hero cannot walk through. It stands far above the enemy, so that a hero who
-  // comes down on it (a dive attack, a jump over a charge that ends under it) is pushed off to a side
-  // instead of standing, or being caught, on the enemy's head.
+  // The solid body the hero cannot walk through. It stands as tall as the walls at the edges of the
+  // view, above the highest the hero rises (a jump, then an air attack's kick, takes its feet about
+  // ten units up), so that a hero coming down on the enemy (a dive attack, a jump over a charge that
+  // ends under it) is pushed off to a side instead of standing on top of it, where it could neither
+  // strike the enemy far below nor jump off.
   GameObject* lock = Child(root, "obj_Box_LockPlayer", {0, 0, 0});
-  lock->AddComponent<engine::BoxCollider2D>(Vec2{0.5f, 9}, Vec2{0, 4.5f}, false)->SetFriction(0);
+  lock->AddComponent<engine::BoxCollider2D>(Vec2{0.5f, 20}, Vec2{0, 10}, false)->SetFriction(0);
   enemy.obj_Box_LockPlayer = lock;
 
   GameObject* shadow = Child(root, "obj_Shadow", {0, 0.05f, 0});

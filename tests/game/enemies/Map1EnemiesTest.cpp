@@ -1,7 +1,8 @@
 // What the map-1 enemies share and where they differ, as tables over the classes: the controllers
 // play every state the code names and end the states it waits for with their events; the hit
 // reactions (protected states, the state a stagger resumes with, whether blows during a stagger
-// count, the hit and death sounds); the health bar of every enemy template shows the health left.
+// count, the hit and death sounds); the health bar of every enemy template shows the health left;
+// a hero above the enemies' blocking bodies never comes to rest on them.
 #include <algorithm>
 #include <map>
 
@@ -226,6 +227,35 @@ TEST_F(Map1EnemiesTest, EveryEnemyBarShowsTheHealthLeft) {
     // Back in the pool, the bar is full again for the next life.
     e->SetActive(false);
     EXPECT_FLOAT_EQ(heath->igHeath->fillAmount(), 1);
+  }
+}
+
+TEST_F(Map1EnemiesTest, AHeroAboveTheEnemiesNeverComesToRestOnTheirBlockingBodies) {
+  // The hero's highest rise (a jump, then an air attack's kick) takes its feet about ten units up.
+  // Coming down there over one enemy, or over two standing side by side (which would hold it up
+  // between them), it ends on the floor beside them.
+  struct Case {
+    std::vector<float> enemyX;
+    float heroX;
+  };
+  for (const Case& c : {Case{{3}, 3}, Case{{3, 3.95f}, 3.475f}}) {
+    SCOPED_TRACE(::testing::Message() << c.enemyX.size() << " enemies");
+    std::vector<GameObject*> enemies;
+    for (float x : c.enemyX) {
+      enemies.push_back(SpawnA1(x));
+      Machine(enemies.back())->SetEnabled(false);  // they stand where they are
+    }
+    hero->transform().SetPosition({c.heroX, 10, 0});
+    player->rb->SetVelocity({0, 0});
+    Frames(180);
+    EXPECT_LT(hero->transform().position().y, 0.5f);
+    EXPECT_TRUE(player->isGrounded);
+    for (GameObject* e : enemies) {
+      Machine(e)->SetEnabled(true);
+      e->SetActive(false);
+    }
+    hero->transform().SetPosition({0, 0.05f, 0});
+    Frames(2);
   }
 }
 
