@@ -1,6 +1,6 @@
 // What every map-3 enemy relies on in its content and its conventions: each clip the code plays
-// exists in its skeleton data (the validator), and the self-restarting loops stay the same size
-// however long an enemy fights.
+// exists in its skeleton data (the validator), the self-restarting loops stay the same size
+// however long an enemy fights, and the enemies' blocking bodies never hold the hero off the floor.
 #include <filesystem>
 #include <set>
 
@@ -101,6 +101,26 @@ TEST_F(Map3ContentTest, TheFightingLoopsStayTheSameSizeHoweverLongTheyRun) {
   }
   EXPECT_LE(most, early + 6);  // a strike or a hit reaction under way at most, never a growing chain
   EXPECT_FALSE(e1->checkDie || e4->checkDie || e11->checkDie);
+}
+
+TEST_F(Map3ContentTest, AnEnemyWalkingIntoTheHeroBesideAnotherNeverHoldsItOffTheFloor) {
+  // The hero stands beside one enemy; another walks into it from the other side, as a walker on its
+  // way to the hero does, and stops. The hero must stay on its feet, where it can strike and jump,
+  // not wedged between the two bodies above the floor.
+  PlaceHero(0.5f);
+  Frames(5);
+  ASSERT_TRUE(player->isGrounded);
+  auto* still = Spawn<game::Enemy_e1>("EnemyE1", 1.2f);
+  auto* walker = Spawn<game::Enemy_e1>("EnemyE1", -1.5f);
+  for (auto* e : {still, walker}) e->SetEnabled(false);  // they move only as this test moves them
+  for (float x = -1.5f; x < -0.02f; x += 0.04f) {
+    walker->transform().SetPosition({x, 0, 0});
+    player->rb->WakeUp();  // a hero standing still sleeps, and a moved body without physics wakes no one
+    Frames(1);
+  }
+  Frames(30);
+  EXPECT_LT(hero->transform().position().y, 0.1f);
+  EXPECT_TRUE(player->isGrounded);
 }
 
 }  // namespace
