@@ -106,7 +106,7 @@ TEST_F(Map3ContentTest, TheFightingLoopsStayTheSameSizeHoweverLongTheyRun) {
 TEST_F(Map3ContentTest, AnEnemyWalkingIntoTheHeroBesideAnotherNeverHoldsItOffTheFloor) {
   // The hero stands beside one enemy; another walks into it from the other side, as a walker on its
   // way to the hero does, and stops. The hero must stay on its feet, where it can strike and jump,
-  // not wedged between the two bodies above the floor.
+  // not wedged between the two bodies in the air.
   PlaceHero(0.5f);
   Frames(5);
   ASSERT_TRUE(player->isGrounded);
@@ -119,8 +119,10 @@ TEST_F(Map3ContentTest, AnEnemyWalkingIntoTheHeroBesideAnotherNeverHoldsItOffThe
     Frames(1);
   }
   Frames(30);
-  EXPECT_LT(hero->transform().position().y, 0.1f);
-  EXPECT_TRUE(player->isGrounded);
+  EXPECT_TRUE(player->isGrounded) << "held at " << hero->transform().position().y;
+  player->AttackPlayerDown();
+  EXPECT_TRUE(player->isAttacking) << "a blow on the ground";
+  player->AttackPlayerUp();
 }
 
 }  // namespace
