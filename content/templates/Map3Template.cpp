@@ -81,9 +81,7 @@ Parts BuildCommon(GameObject& root, game::EnemyMap3& enemy, game::ManagerStateEn
   // "Ground", so that a hero that comes to rest on it anyway (wedged between two enemies) stands as
   // on the ground and can walk off or strike, where over an enemy's body it could do neither.
   GameObject* lock = Point(root, "obj_Box_LockPlayer", {0, 0, 0});
-  lock->layer = engine::Physics::NameToLayer("Ground");
-  lock->AddComponent<engine::CapsuleCollider2D>(Vec2{0.6f, 1.8f}, engine::CapsuleDirection2D::Vertical,
-                                                Vec2{0, 0.9f});
+  lock->AddComponent<engine::BoxCollider2D>(Vec2{0.6f, 20}, Vec2{0, 10}, false)->SetFriction(0);
   enemy.obj_Box_LockPlayer = lock;
 
   // The reach lines run from 2 units up down to these markers, at the height of the hero's chest.
