@@ -289,9 +289,12 @@ def hand_boss_tables():
         ["hp", "dmg", "dmg_Dam", "dmg_TenLua", "dmg_Bullet_Tail", "speedMove", "timeDelayAttack", "timeDelayHit"],
         50, {"dmg": 14, "dmg_Dam": 12, "dmg_TenLua": 24, "dmg_Bullet_Tail": 20},
         {"speedMove": 2.5, "timeDelayAttack": lambda r: attack_delay(1.5, r), "timeDelayHit": 0.6})}
+    # The map-2 boss closes level 30 and the mixed map's 60, both after a full last area and the
+    # mini-boss, and strikes in combos of four blows within a second: it takes 75 hits and needs 16
+    # (its sword) and 14 (its smash) to fell the hero.
     tables["DC10"] = {"Level": boss_rows(
         ["hp", "dmg", "dmg_DapDat", "speedMove", "timeDelayAttack", "timeDelayHit"],
-        90, {"dmg": 12, "dmg_DapDat": 10},
+        75, {"dmg": 16, "dmg_DapDat": 14},
         {"speedMove": 2.6, "timeDelayAttack": lambda r: attack_delay(1.4, r), "timeDelayHit": 0.8})}
     # The map-3 mini-boss's and boss's swings strike three times each: a swing is sized as one blow.
     # The mini-boss's skills come every 5 s from out of reach (its rockets four at a time): the
