@@ -5,6 +5,7 @@
 //   send TYPE [LEVEL]  one more enemy of type TYPE (1..10) of the level's map, sent from the pool as
 //                  the wave director sends it (at enemy level LEVEL, default 1, the row it picks) and
 //                  counted among the level's enemies: for pictures and checks of a given enemy
+#include <algorithm>
 #include <stdexcept>
 #include <cstdio>
 #include <ostream>
@@ -34,6 +35,9 @@ std::string Format(const char* fmt, float a, float b) {
   return buf;
 }
 
+/// Health as the bars show it: a blow may take it below zero, the bar stops at empty.
+std::string Health(float current, float full) { return Format("%.0f/%.0f", std::max(0.f, current), full); }
+
 }  // namespace
 
 std::string DumpBattle(engine::World& world) {
@@ -52,14 +56,14 @@ std::string DumpBattle(engine::World& world) {
     engine::Vec3 p = hero->transform().position();
     out << "hero\t" << Format("@(%.2f,%.2f)", p.x, p.y) << "\t" << (hero->FacesRight() ? "right" : "left");
     if (game::HeathPlayer* h = hero->heathPlayer.get())
-      out << "\thp=" << Format("%.0f/%.0f", h->heath, h->heathDefault);
+      out << "\thp=" << Health(h->heath, h->heathDefault);
     out << "\tdie=" << (hero->isDie ? 1 : 0) << "\n";
   }
   if (game::Player_PVP* opponent = game::Player_PVP::Instance.get()) {
     engine::Vec3 p = opponent->transform().position();
     game::GameController* gc = game::GameController::Instance.get();
     out << "opponent	" << Format("@(%.2f,%.2f)", p.x, p.y) << "	family=" << opponent->typeEnemy_AI;
-    if (gc) out << "	hp=" << Format("%.0f/%.0f", gc->currentHealth_PvP, gc->maxHealth_PvP);
+    if (gc) out << "	hp=" << Health(gc->currentHealth_PvP, gc->maxHealth_PvP);
     out << "	die=" << (opponent->dead() ? 1 : 0) << "	pvpResult=" << (canvas->pvpSettled ? 1 : 0) << "\n";
   }
   if (game::ObjectPooler* pool = game::ObjectPooler::sharedInstance.get()) {
@@ -68,7 +72,7 @@ std::string DumpBattle(engine::World& world) {
       engine::Vec3 p = ref->transform().position();
       out << "pooled\t" << ref->tag << "\t" << Format("@(%.2f,%.2f)", p.x, p.y);
       if (auto* h = ref->GetComponentInChildren<game::HeathEnemy>())
-        out << "\thp=" << Format("%.0f/%.0f", h->heathCurent, h->heathDefault);
+        out << "\thp=" << Health(h->heathCurent, h->heathDefault);
       out << "\n";
     }
   }

@@ -133,8 +133,30 @@ def row_for(h):
     return 10 + (h - 4.5) / 0.75
 
 
-def sized(h, hits, kills):
-    """Health that takes `hits` reference hits, damage that fells the reference hero in `kills` hits."""
+# The fight locks the hero's second skill below hero level 9, and the Easy road reaches it only at
+# Easy 32. Rows built for a hero up to ONE_SKILL_FULL (row 17, the last areas of Easy 31) are sized
+# for a hero with one skill; the share falls to 0 over the next ONE_SKILL_RAMP levels (rows 17-19),
+# so that neighbouring rows stay close. Those rows serve Easy alone (Normal starts at row 24).
+SKILL2_LEVEL = 9
+ONE_SKILL_HITS = 0.7    # hits to fell the enemy, times
+ONE_SKILL_KILLS = 1.4   # hits it needs to fell the hero, times
+ONE_SKILL_FULL = 9.75
+ONE_SKILL_RAMP = 1.5
+
+
+def one_skill_share(h):
+    """1 for a row built for a hero who still fights with one skill, falling to 0 above it."""
+    return min(1.0, max(0.0, (ONE_SKILL_FULL + ONE_SKILL_RAMP - h) / ONE_SKILL_RAMP))
+
+
+def sized(h, hits, kills, one_skill=True):
+    """Health that takes `hits` reference hits, damage that fells the reference hero in `kills` hits.
+    A campaign row built for a hero below SKILL2_LEVEL is sized for a hero with one skill: it takes
+    fewer hits and needs more to fell the hero."""
+    if one_skill:
+        w = one_skill_share(h)
+        hits *= 1 + (ONE_SKILL_HITS - 1) * w
+        kills *= 1 + (ONE_SKILL_KILLS - 1) * w
     ref = reference(h)
     return ref["dame"] * hits, ref["def"] + ref["hp"] / kills
 
@@ -248,6 +270,13 @@ def hand_boss_tables():
     for mode, level_h in ((1, level_hero(0, 10)), (2, level_hero(1, 10)), (3, level_hero(2, 10))):
         a9[mode]["dmgQuangXich"] = r1(sized(level_h, 1, 12)[1])
     a9[0]["dmgQuangXich"] = a9[1]["dmgQuangXich"]
+    # Rows 0-2 are the first Easy map's mini-boss (Easy 10), the first one a player meets, with one
+    # skill, no accessories and what the level's three areas left of its health: 70 % of the health
+    # and of the blade and claw blows.
+    for r in range(3):
+        a9[r]["hp"] = round(a9[r]["hp"] * 0.7)
+        for f in ("dmgDaoMoc", "dmgCua"):
+            a9[r][f] = r1(a9[r][f] * 0.7)
     tables["DA9"] = {"Level": a9}
     tables["DA10"] = {"Level": boss_rows(
         ["hp", "speedMove", "dmgBullet", "dmgPunch", "dmgDam", "speedPhiThan", "dmgLaze", "dmgChemLoanXa",
@@ -260,9 +289,12 @@ def hand_boss_tables():
         ["hp", "dmg", "dmg_Dam", "dmg_TenLua", "dmg_Bullet_Tail", "speedMove", "timeDelayAttack", "timeDelayHit"],
         50, {"dmg": 14, "dmg_Dam": 12, "dmg_TenLua": 24, "dmg_Bullet_Tail": 20},
         {"speedMove": 2.5, "timeDelayAttack": lambda r: attack_delay(1.5, r), "timeDelayHit": 0.6})}
+    # The map-2 boss closes level 30 and the mixed map's 60, both after a full last area and the
+    # mini-boss, and strikes in combos of four blows within a second: it takes 75 hits and needs 16
+    # (its sword) and 14 (its smash) to fell the hero.
     tables["DC10"] = {"Level": boss_rows(
         ["hp", "dmg", "dmg_DapDat", "speedMove", "timeDelayAttack", "timeDelayHit"],
-        90, {"dmg": 12, "dmg_DapDat": 10},
+        75, {"dmg": 16, "dmg_DapDat": 14},
         {"speedMove": 2.6, "timeDelayAttack": lambda r: attack_delay(1.4, r), "timeDelayHit": 0.8})}
     # The map-3 mini-boss's and boss's swings strike three times each: a swing is sized as one blow.
     # The mini-boss's skills come every 5 s from out of reach (its rockets four at a time): the
@@ -361,7 +393,10 @@ def make_level(d, level):
     else:
         roster = list(range(1, min(8, p + 2) + 1))
     h0 = level_hero(d, level)
-    slots = min(6, 2 + band // 2 + d + (1 if p >= 8 else 0))
+    # One enemy more at once from the ninth level of a map, but not for a hero still fighting with one
+    # skill (Easy up to 31).
+    late = p >= 8 and not (d == 0 and level_hero(d, level) < SKILL2_LEVEL)
+    slots = min(6, 2 + band // 2 + d + (1 if late else 0))
     per_area = 3 + p // 3 + band + d
     waves = []
     for a in range(areas):
@@ -666,7 +701,7 @@ def write_survival():
         h = survival_hero(r)
         hits = SURVIVAL_HITS.get(code, BASIC.get(code, (6,))[0])
         kills = SURVIVAL_KILLS.get(code, BASIC.get(code, (0, 20))[1])
-        hp, atk = sized(h, 0.75 * hits, kills)
+        hp, atk = sized(h, 0.75 * hits, kills, one_skill=False)
         cols.append([code, r1(h), round(hp), r1(atk)])
     write_sheet("Survival.csv", "Survival row per column; lines: nameEne level hp atk", cols)
 
@@ -794,10 +829,10 @@ def write_menu():
         "Skills need time to recharge; use them on crowds.",
         "Pick up the stones enemies drop: the blacksmith needs them.",
         "Marked enemies can be finished off with one strike.",
-        "That fight was hard. Let us make you stronger.",
         "Tap Upgrade to raise your health, attack, defence and speed.",
         "This skill button opens your skill tree.",
         "Spend gems here to learn new skills.",
+        "That fight was hard, but you are stronger now.",
         "Stronger now? Go back and win!",
     ]
     menu_vn = [
@@ -816,10 +851,10 @@ def write_menu():
         "Kỹ năng cần thời gian hồi; hãy dùng khi địch đông.",
         "Nhặt đá mà kẻ địch đánh rơi: lò rèn cần chúng.",
         "Kẻ địch được đánh dấu có thể bị kết liễu chỉ với một đòn.",
-        "Trận vừa rồi thật khó. Hãy làm bạn mạnh hơn.",
         "Nhấn Nâng cấp để tăng máu, tấn công, phòng thủ và tốc độ.",
         "Nút kỹ năng này mở cây kỹ năng của bạn.",
         "Dùng kim cương ở đây để học kỹ năng mới.",
+        "Trận vừa rồi thật khó, nhưng giờ bạn đã mạnh hơn.",
         "Mạnh hơn rồi chứ? Quay lại và chiến thắng!",
     ]
     write_hand("DTutorial", {"VietNam": menu_vn, "Anh": menu_en})

@@ -77,16 +77,13 @@ Parts BuildCommon(GameObject& root, game::EnemyMap3& enemy, game::ManagerStateEn
   die->objBody = skeleton;
   parts.skeleton = skeleton;
 
-  // Rounded on top, so that a hero jumping or knocked onto an enemy slides off it; and on the layer
-  // "Ground", so that a hero that comes to rest on it anyway (wedged between two enemies) stands as
-  // on the ground and can walk off or strike, where over an enemy's body it could do neither. Its
-  // lower round lies under the floor, so that its sides stand straight up from the floor: an enemy
-  // walking into the hero pushes it aside, where a round foot slid under the hero's and, beside a
-  // second enemy, held it wedged above the floor, unable to strike, jump or walk.
+  // The solid body the hero cannot walk through: a frictionless box with straight sides, as tall as
+  // the walls at the edges of the view, as the other maps' enemies have. An enemy walking into the
+  // hero pushes it aside (a rounded body slid under the hero and, beside a second enemy, held it
+  // wedged above the floor, where it could neither strike nor jump nor walk), and no rise of the
+  // hero takes it above the body's top.
   GameObject* lock = Point(root, "obj_Box_LockPlayer", {0, 0, 0});
-  lock->layer = engine::Physics::NameToLayer("Ground");
-  lock->AddComponent<engine::CapsuleCollider2D>(Vec2{0.6f, 2.1f}, engine::CapsuleDirection2D::Vertical,
-                                                Vec2{0, 0.75f});
+  lock->AddComponent<engine::BoxCollider2D>(Vec2{0.6f, 20}, Vec2{0, 10}, false)->SetFriction(0);
   enemy.obj_Box_LockPlayer = lock;
 
   // The reach lines run from 2 units up down to these markers, at the height of the hero's chest.

@@ -194,6 +194,8 @@ class Player : public engine::Behaviour {
   void JumpPlayer();
   void JumpUp();
   void SetDisMove();
+  /// Puts a hero found beyond one of the campaign's edge walls back inside them.
+  void KeepInsideWalls();
   void SetTimeCheckUp();
   void DelayJump02();
   void Delay_Cir2D();

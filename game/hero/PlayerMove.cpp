@@ -1,11 +1,13 @@
 // The hero's movement: the per-frame and per-physics-step work, the left and right controls, the
 // jump and its phases, the poses and the entrance.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "game/battle/CameraController.h"
 #include "game/battle/GameController.h"
 #include "game/hero/Player.h"
 #include "game/hero/SetKeyPlayer.h"
@@ -16,6 +18,8 @@ namespace game {
 
 namespace {
 constexpr float kSurvivalBound = 15;
+constexpr float kWallHalfWidth = 0.5f;  // the campaign's edge walls
+constexpr float kBodyHalfWidth = 0.4f;  // the hero's capsule
 }  // namespace
 
 // ---------------- animator parameters and body ----------------
@@ -88,6 +92,10 @@ void Player::OnUpdate() {
     if (p.x > kSurvivalBound || p.x < -kSurvivalBound)
       transform().SetPosition({engine::Mathf::Clamp(p.x, -kSurvivalBound, kSurvivalBound), p.y, p.z});
   }
+  // The campaign's edge walls keep the hero in the view; a wall carried onto the hero by the camera,
+  // or an enemy's body squeezing it against one, could leave it on the far side, where it could never
+  // walk back to the fight. Such a hero is put back inside.
+  if (ManagerMenu::typeMode == 0) KeepInsideWalls();
   // 4. The arrow keys.
   using engine::Input;
   using engine::KeyCode;
@@ -98,6 +106,18 @@ void Player::OnUpdate() {
   // 5-6. Held attack and jump.
   if (isDownBtn && !isAttacking) AttackPlayerDown();
   if (isDownJump) JumpPlayer();
+}
+
+void Player::KeepInsideWalls() {
+  CameraController* camera = CameraController::Instance.get();
+  if (!camera) return;
+  engine::Vec3 p = transform().position();
+  float x = p.x;
+  if (engine::GameObject* right = camera->lockRight.get(); right && right->activeInHierarchy())
+    x = std::min(x, right->transform().position().x - kWallHalfWidth - kBodyHalfWidth);
+  if (engine::GameObject* left = camera->lockLeft.get(); left && left->activeInHierarchy())
+    x = std::max(x, left->transform().position().x + kWallHalfWidth + kBodyHalfWidth);
+  if (x != p.x) transform().SetPosition({x, p.y, p.z});
 }
 
 // ---------------- every physics step ----------------

@@ -63,6 +63,27 @@ TEST_F(CameraTest, ArrivingAtTheFirstAnchorStartsTheSpawnerAndHandsOverWithAShak
   EXPECT_FALSE(camera().IsInvoking("Delay_Tutorial3"));
 }
 
+TEST_F(CameraTest, AHeroBeyondAnEdgeWallIsPutBackInside) {
+  Start(1, 1);
+  engine::GameObject* walls[2] = {camera().lockLeft.get(), camera().lockRight.get()};
+  for (engine::GameObject* wall : walls) wall->SetActive(true);
+  for (int side = 0; side < 2; ++side) {
+    float wallX = walls[side]->transform().position().x;
+    float outside = side == 0 ? wallX - 0.9f : wallX + 0.9f;  // past the wall, as a squeeze leaves it
+    HeroTo(outside);
+    Run(0.1f);
+    float x = hero().transform().position().x;
+    if (side == 0) EXPECT_GE(x, wallX + 0.9f - 1e-4f) << "inside the left wall";
+    else EXPECT_LE(x, wallX - 0.9f + 1e-4f) << "inside the right wall";
+  }
+  // With the walls down (the camera travelling), the hero goes where it walks.
+  for (engine::GameObject* wall : walls) wall->SetActive(false);
+  float far = walls[1]->transform().position().x + 3;
+  HeroTo(far);
+  Run(0.1f);
+  EXPECT_NEAR(hero().transform().position().x, far, 0.05f);
+}
+
 TEST_F(CameraTest, TravelToALaterAreaOnlyWhileTheHeroIsAhead) {
   Start(1, 1);
   Run(10, [&] { LeadCamera(); });  // first area reached
