@@ -42,8 +42,13 @@ constexpr const char* kPressOnPanels[] = {
 /// hero is seen to hold), to the front edge of its hit boxes and half an enemy's width: enemies
 /// walking in run into them.
 constexpr float kReaches[] = {1.8f, 2.4f, 2.2f, 2.6f, 2.4f};
-/// Enemies this close to the edge of the view are still outside the area's walls.
+/// Enemies this close to the edge of the view are still outside the area's walls ...
 constexpr float kArenaMargin = 1.2f;
+/// ... unless they stand there: one seen still this many frames in a row (knocked back against the
+/// edge, or shooting from it) is walked to, as a person would, and struck from the wall.
+constexpr int kParkedFrames = 90;
+/// Slower than this along x (units per second) counts as standing still.
+constexpr float kStillSpeed = 0.2f;
 /// A skill is worth its cooldown on an enemy this close.
 constexpr float kSkillRange = 3.5f;
 /// A shot or a charge closing faster than this (units per second) ...
@@ -122,6 +127,7 @@ void TestPlayer::Track(GameObject* obj, bool enemy) {
     if (s.object.get() == obj) {
       float dt = engine::Time::unscaledDeltaTime();
       s.velocity = dt > 0 ? (p - s.last) * (1 / dt) : engine::Vec2{};
+      s.stillFrames = std::fabs(p.x - s.last.x) <= kStillSpeed * dt ? s.stillFrames + 1 : 0;
       s.last = p;
       s.fresh = true;
       return;
@@ -175,7 +181,9 @@ void TestPlayer::Observe() {
 const TestPlayer::Seen* TestPlayer::NearestEnemy(bool inViewOnly) const {
   const Seen* best = nullptr;
   for (const Seen& s : enemies_) {
-    if (inViewOnly && std::fabs(s.last.x - viewCentre_) > viewHalfWidth_ - kArenaMargin) continue;
+    float fromCentre = std::fabs(s.last.x - viewCentre_);
+    bool parked = s.stillFrames >= kParkedFrames && fromCentre < viewHalfWidth_;
+    if (inViewOnly && fromCentre > viewHalfWidth_ - kArenaMargin && !parked) continue;
     if (!best || std::fabs(s.last.x - hero_.x) < std::fabs(best->last.x - hero_.x)) best = &s;
   }
   return best;

@@ -59,6 +59,7 @@ class TestPlayer {
     engine::Vec2 last;
     engine::Vec2 velocity;  ///< units per real second, from the last two frames
     bool fresh = false;     ///< seen this frame
+    int stillFrames = 0;    ///< frames in a row it has not moved along x
   };
   struct Threat {
     bool any = false;

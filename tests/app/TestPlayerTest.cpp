@@ -1,6 +1,7 @@
 // The test player of the headless driver, in whole campaign fights launched from the menu as the
 // soak launches them: it wins the first level, loses with one point of health, takes the revive
-// offer once, never presses what it cannot see, and a fight that cannot end is reported, not hung.
+// offer once, never presses what it cannot see, strikes an enemy standing at the edge of the view,
+// and a fight that cannot end is reported, not hung.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,6 +185,28 @@ TEST(TestPlayer, AnUnreachableLastEnemyIsReportedAsASoftLock) {
   EXPECT_EQ(r.kills, 9);
   EXPECT_LT(r.frames, app::kMaxFrames);
   EXPECT_NE(r.battle.find("pooled\tEnemyA1"), std::string::npos) << r.battle;
+}
+
+// The last enemy of the level is held standing at the edge of the view, just inside it: past the
+// point where enemies still walking in are waited for, but within reach of a hero at the wall.
+TEST(TestPlayer, WalksToAnEnemyStandingAtTheEdgeOfTheViewAndStrikesItFromTheWall) {
+  GameRun run(1);
+  run.Launch(0, 1);
+  run.beforeTick = [] {
+    game::ManagerWave* wave = game::ManagerWave::Instance.get();
+    engine::Camera* cam = engine::Camera::main();
+    if (!wave || !cam || wave->amount_Enemy != 1 || !game::ObjectPooler::sharedInstance) return;
+    for (auto& ref : game::ObjectPooler::sharedInstance->pooledObjects) {
+      if (!ref || !ref->activeInHierarchy() || ref->tag != "EnemyA1") continue;
+      auto* health = ref->GetComponent<game::HeathEnemy>();
+      if (!health || health->heathCurent <= 0) continue;
+      engine::Vec3 p = ref->transform().position();
+      ref->transform().SetPosition({cam->transform().position().x + cam->halfWidth() - 0.8f, p.y, p.z});
+    }
+  };
+  app::FightReport r = app::PlayUntilEnd(*run.ctx);
+  EXPECT_EQ(r.result, "win") << r.why << "\n" << r.battle;
+  EXPECT_EQ(r.kills, 10);
 }
 
 TEST(TestPlayer, IsOffUntilAskedAndUntilEndNeedsIt) {
