@@ -768,6 +768,7 @@ void BuildGamePlay(World& w, const game::GameData& data) {
   wave->clockSurvival->SetActive(false);
   wave->barProcessCampain = &canvas->barWave->gameObject();
   wave->slSurvivalObject = Rect(w, hud, "slSurvival", {0, 250}, {300, 28});
+  wave->slSurvivalObject->SetActive(false);  // the survival run shows its counter; a duel has none
   BuildSurvivalHud(w, &canvas->gameObject(), hud, *wave);
   BuildSurvivalBoard(w, *canvas, hud);
 
