@@ -290,11 +290,11 @@ def hand_boss_tables():
         50, {"dmg": 14, "dmg_Dam": 12, "dmg_TenLua": 24, "dmg_Bullet_Tail": 20},
         {"speedMove": 2.5, "timeDelayAttack": lambda r: attack_delay(1.5, r), "timeDelayHit": 0.6})}
     # The map-2 boss closes level 30 and the mixed map's 60, both after a full last area and the
-    # mini-boss, and strikes in combos of four blows within a second: it takes 75 hits and needs 16
-    # (its sword) and 14 (its smash) to fell the hero.
+    # mini-boss, strikes in combos of three or four blows within a second and leaps away every 15 s:
+    # it takes 65 hits and needs 24 (its sword) and 22 (its smash) to fell the hero.
     tables["DC10"] = {"Level": boss_rows(
         ["hp", "dmg", "dmg_DapDat", "speedMove", "timeDelayAttack", "timeDelayHit"],
-        75, {"dmg": 16, "dmg_DapDat": 14},
+        65, {"dmg": 24, "dmg_DapDat": 22},
         {"speedMove": 2.6, "timeDelayAttack": lambda r: attack_delay(1.4, r), "timeDelayHit": 0.8})}
     # The map-3 mini-boss's and boss's swings strike three times each: a swing is sized as one blow.
     # The mini-boss's skills come every 5 s from out of reach (its rockets four at a time): the
